@@ -1,0 +1,167 @@
+// Linear scaling of feature records, their distances, and rebuilt positions.
+#include "state/feature_scaling.h"
+
+#include <cmath>
+#include <limits>
+
+#include "geometry/scale.h"
+#include "state/cycle_state.h"
+
+namespace {
+
+constexpr double FIELD_LOW = -52.5;  // both ballPos coordinates use the x range
+constexpr double FIELD_HIGH = 52.5;
+constexpr double SIDE_LOW = -1;
+constexpr double SIDE_HIGH = 1;
+constexpr double DIRECTION_HIGH = 360;
+constexpr double DISTANCE_HIGH = 30;
+constexpr double COUNT_HIGH = 3;
+constexpr double COUNTDOWN_HIGH = 40;
+constexpr double SCALED_HIGH = 1000;
+// Degrees to radians at full double precision (the geometry helpers use a
+// shortened pi; records rebuilt here must match the directions exactly).
+constexpr double DEG_TO_RAD = 0.017453292519943295;
+
+// Stores value in an integer field, clamped to the field's range; rounded
+// picks the nearest integer (halves to even), otherwise the fraction is cut off.
+template <typename Int>
+void store(Int& field, double value, bool rounded) {
+  if (std::isnan(value)) return;
+  value = rounded ? std::nearbyint(value) : std::trunc(value);
+  const double low = std::numeric_limits<Int>::min();
+  const double high = std::numeric_limits<Int>::max();
+  field = static_cast<Int>(value < low ? low : value > high ? high : value);
+}
+
+template <typename Int>
+void scaleInt(Int& field, double low, double high) {
+  store(field, scale_from_to(field, low, high, 0, SCALED_HIGH), false);
+}
+
+template <typename Int>
+void unscaleInt(Int& field, double low, double high) {
+  store(field, scale_from_to(field, 0, SCALED_HIGH, low, high), true);
+}
+
+void scaleReal(double& field, double low, double high) {
+  field = scale_from_to(field, low, high, 0, SCALED_HIGH);
+}
+
+void unscaleReal(double& field, double low, double high) {
+  field = scale_from_to(field, 0, SCALED_HIGH, low, high);
+}
+
+void scaleCommon(CycleState& state) {
+  scaleReal(state.ballPos.x, FIELD_LOW, FIELD_HIGH);
+  scaleReal(state.ballPos.y, FIELD_LOW, FIELD_HIGH);
+  scaleInt(state.possessionSide, SIDE_LOW, SIDE_HIGH);
+}
+
+void scaleCountdowns(CycleState& state) {
+  scaleInt(state.cyclesToPass, 0, COUNTDOWN_HIGH);
+  scaleInt(state.cyclesToShot, 0, COUNTDOWN_HIGH);
+  scaleInt(state.cyclesToLoss, 0, COUNTDOWN_HIGH);
+}
+
+void unscaleCommon(CycleState& state) {
+  unscaleReal(state.ballPos.x, FIELD_LOW, FIELD_HIGH);
+  unscaleReal(state.ballPos.y, FIELD_LOW, FIELD_HIGH);
+  unscaleInt(state.possessionSide, SIDE_LOW, SIDE_HIGH);
+}
+
+void unscaleCountdowns(CycleState& state) {
+  unscaleInt(state.cyclesToPass, 0, COUNTDOWN_HIGH);
+  unscaleInt(state.cyclesToShot, 0, COUNTDOWN_HIGH);
+  unscaleInt(state.cyclesToLoss, 0, COUNTDOWN_HIGH);
+}
+
+double commonDistance(const CycleState& a, const CycleState& b) {
+  double sum = std::fabs(a.ballPos.x - b.ballPos.x);
+  sum += std::fabs(a.ballPos.y - b.ballPos.y);
+  sum += std::abs(a.possessionSide - b.possessionSide);
+  return sum;
+}
+
+double countdownDistance(const CycleState& a, const CycleState& b, double sum) {
+  sum += std::abs(a.cyclesToShot - b.cyclesToShot);
+  sum += std::abs(a.cyclesToPass - b.cyclesToPass);
+  sum += std::abs(a.cyclesToLoss - b.cyclesToLoss);
+  return sum;
+}
+
+}  // namespace
+
+void scaleNearestRecord(CycleState& state) {
+  scaleCommon(state);
+  for (PlayerState& entry : state.nearestToBall) {
+    scaleInt(entry.side, SIDE_LOW, SIDE_HIGH);
+    scaleReal(entry.ballDirection, 0, DIRECTION_HIGH);
+    scaleReal(entry.ballDistance, 0, DISTANCE_HIGH);
+  }
+  scaleCountdowns(state);
+}
+
+void scaleRegionRecord(CycleState& state) {
+  scaleCommon(state);
+  for (auto& row : state.regionCounts) {
+    for (auto& cell : row) {
+      scaleInt(cell[0], 0, COUNT_HIGH);
+      scaleInt(cell[1], 0, COUNT_HIGH);
+    }
+  }
+  scaleCountdowns(state);
+}
+
+void unscaleNearestRecord(CycleState& state) {
+  unscaleCommon(state);
+  for (PlayerState& entry : state.nearestToBall) {
+    unscaleInt(entry.side, SIDE_LOW, SIDE_HIGH);
+    unscaleReal(entry.ballDirection, 0, DIRECTION_HIGH);
+    unscaleReal(entry.ballDistance, 0, DISTANCE_HIGH);
+  }
+  unscaleCountdowns(state);
+}
+
+void unscaleRegionRecord(CycleState& state) {
+  unscaleCommon(state);
+  for (auto& row : state.regionCounts) {
+    for (auto& cell : row) {
+      unscaleInt(cell[0], 0, COUNT_HIGH);
+      unscaleInt(cell[1], 0, COUNT_HIGH);
+    }
+  }
+  unscaleCountdowns(state);
+}
+
+double nearestDistance(const CycleState& a, const CycleState* b) {
+  if (b == nullptr) return 0;
+  double sum = commonDistance(a, *b);
+  for (int k = 0; k < 8; ++k) {
+    const PlayerState& ea = a.nearestToBall[k];
+    const PlayerState& eb = b->nearestToBall[k];
+    sum += std::abs(ea.side - eb.side);
+    sum += std::fabs(ea.ballDistance - eb.ballDistance);
+    sum += std::fabs(ea.ballDirection - eb.ballDirection);
+  }
+  return countdownDistance(a, *b, sum);
+}
+
+double regionDistance(const CycleState& a, const CycleState* b) {
+  if (b == nullptr) return 0;
+  double sum = commonDistance(a, *b);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      sum += std::abs(a.regionCounts[i][j][0] - b->regionCounts[i][j][0]);
+      sum += std::abs(a.regionCounts[i][j][1] - b->regionCounts[i][j][1]);
+    }
+  }
+  return countdownDistance(a, *b, sum);
+}
+
+void rebuildNearestPositions(CycleState& state) {
+  for (PlayerState& entry : state.nearestToBall) {
+    double radians = entry.ballDirection * DEG_TO_RAD;
+    entry.x = state.ballPos.x - std::cos(radians) * entry.ballDistance;
+    entry.y = state.ballPos.y - std::sin(radians) * entry.ballDistance;
+  }
+}
