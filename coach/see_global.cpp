@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -205,7 +204,7 @@ void parse_see_global(char* chars) {
   if (!longForm && !whole.starts_with(kGlobalWord)) {
     std::cerr << "parse_see_global needs a (see_global ...) or (see ...) message and not" << '\n'
               << "  " << whole << std::endl;
-    std::exit(1);
+    return;
   }
   // The cycle number follows the opening word and its blank.
   const std::size_t timeStart = longForm ? kLongWord.size() : kGlobalWord.size() + 1;
@@ -231,9 +230,10 @@ void parse_see_global(char* chars) {
     } else if (kind == 'p') {
       if (!parsePlayer(text, pos, end, longForm, players)) warnDamaged();
     } else if (kind != 'g') {
+      // An unknown kind is skipped like a damaged object: one datagram must
+      // not cost the history gathered so far.
       std::cerr << "There was something wrong in the see_global-msg:" << whole.substr(pos + 2, 3)
                 << std::endl;
-      std::exit(1);
     }
     pos = end < text.length ? end : kNone;
   }

@@ -4,9 +4,10 @@
 #pragma once
 
 // Parses one view (modified in place), sets currentTime, appends the state and,
-// in trainer mode, counts the statistics. Ends the process with status 1 on a
-// text that is no view or an object of unknown kind; a damaged object is skipped
-// with a warning.
+// in trainer mode, counts the statistics. A damaged object is skipped with a
+// warning, an object of unknown kind with a line naming its kind; the rest of
+// the view is used. A text that is no view is reported and changes nothing.
+// Never ends the process.
 void parse_see_global(char* text);
 
 // Writes the trainer statistics as three lines ("l,", "r,", "x,") to standard error.

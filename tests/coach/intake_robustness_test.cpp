@@ -1,8 +1,8 @@
 // The intake under damaged and extreme datagrams, fed as the link feeds them
 // (through receiveBuffer and dispatch_message): every truncation of a full view,
 // of a hear message and of the server parameters, and a view that fills the
-// whole receive buffer. Run under the sanitizers these also guard against reads
-// past the text.
+// whole receive buffer, every one-byte change of a view. Run under the sanitizers these also guard
+// against reads past the text.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -115,6 +115,29 @@ TEST_F(IntakeRobustnessTest, ViewCutAnywhereAppendsOneStateWithinTheRecords) {
   }
 }
 
+TEST_F(IntakeRobustnessTest, EveryOneByteChangeOfAViewIsTakenIn) {
+  // Each byte of a full view replaced in turn by characters that break its
+  // structure, fed behind the unchanged view so that the recognisers compare
+  // it with a previous state. Whatever the damage, a text that still begins
+  // with a view word appends exactly one state, and the intake carries on.
+  const std::string replacements = "() x\"";
+  for (bool longForm : {false, true}) {
+    const std::string view = fullView(longForm);
+    for (std::size_t at = 0; at < view.size(); ++at) {
+      for (char replacement : replacements) {
+        if (view[at] == replacement) continue;
+        std::string changed = view;
+        changed[at] = replacement;
+        resetStateHistory();
+        feed(view);
+        feed(changed);
+        const bool isView = changed.starts_with("(see_global") || changed.starts_with("(see ");
+        ASSERT_EQ(stateHistory().size(), isView ? 2u : 1u) << changed;
+      }
+    }
+  }
+}
+
 TEST_F(IntakeRobustnessTest, ViewFillingTheWholeReceiveBufferIsReadToTheEnd) {
   // Padding inside a goal, which is never read, brings the text to the longest
   // the buffer holds; the players come after it.
@@ -171,12 +194,15 @@ TEST_F(IntakeRobustnessTest, ServerParamsCutAnywhereKeepTheValuesRead) {
 
 // A ball far out (a damaged but readable number) in the view after a kick: the
 // shot and pass checks get an infinite ball speed and a path that is not a
-// number, and must still end. Run in a child that an alarm ends when it hangs.
+// number, and must still end without ending the process. Run in a child that an
+// alarm ends when it hangs.
 using IntakeRobustnessDeathTest = IntakeRobustnessTest;
 
 TEST_F(IntakeRobustnessDeathTest, FarBallAfterAKickIsTakenInWithoutHanging) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* far : {"-1e300 0", "1e200 1e200"}) {
+  // Infinities and not-a-number (which the number reader accepts as written)
+  // must neither hang nor end the process in the angle tests of the shot check.
+  for (const char* far : {"-1e300 0", "1e200 1e200", "inf 0", "-inf inf", "nan 0", "0 -nan"}) {
     const std::string player = " ((p \"Touchliner\" 9) 0 0 0 0 0 0))";
     EXPECT_EXIT(
         {

@@ -1,5 +1,6 @@
 // Global-view parser: both view forms, slot placement, goalie marker, damaged
-// objects, the unknown-kind exit and the trainer statistics.
+// objects, objects of unknown kind, texts that are no view and the trainer
+// statistics.
 #include "coach/see_global.h"
 
 #include <gtest/gtest.h>
@@ -347,17 +348,50 @@ TEST_F(SeeGlobalTest, CycleNumberThatCannotBeReadKeepsTheTime) {
   EXPECT_EQ(newest().ball.x, 1);
 }
 
-using SeeGlobalDeathTest = SeeGlobalTest;
+TEST_F(SeeGlobalTest, ObjectOfUnknownKindIsReportedAndSkipped) {
+  // The object runs up to the next opening parenthesis after its own two, as
+  // every object does; the line names the three characters from its kind letter.
+  const std::string wrong = "There was something wrong in the see_global-msg:";
+  const std::string damaged = "Warning, skipped a damaged object in the global view.\n";
+  struct Case {
+    const char* view;
+    std::string errors;
+    int time;
+    double ballX;
+    bool playerFourListed;
+  };
+  const Case cases[] = {
+      {"(see_global 30 ((g l) -52.5 0) ((x) 1 2))", wrong + "x) \n", 30, 0, false},
+      {"(see_global 31 (((b) 0 0 0 0))", wrong + "(b)\n" + wrong + ") 0\n", 31, 0, false},
+      {"(see_global 32 ((b) nan(123) 0 0 0))", damaged + wrong + "23)\n", 32, 0, false},
+      {"(see 5 ((f c) 0 0))", wrong + "f c\n", 5, 0, false},
+      {"(see_global 6 ((b) 1 2 3 4) ((x) 1 2) ((p \"Us\" 4) 8 8 0 0 0 0))", wrong + "x) \n", 6, 1,
+       true},
+      {"(see_global 7 ((b) 1 0 0 0) ((q", wrong + "q\n", 7, 1, false},
+  };
+  teamName = "Us";
+  ownSide = 1;
+  for (const Case& c : cases) {
+    resetStateHistory();
+    EXPECT_EQ(parseCapturing(c.view), c.errors) << c.view;
+    EXPECT_EQ(currentTime, c.time) << c.view;
+    ASSERT_EQ(stateHistory().size(), 1u) << c.view;
+    EXPECT_EQ(newest().time, c.time) << c.view;
+    EXPECT_EQ(newest().ball.x, c.ballX) << c.view;
+    EXPECT_EQ(newest().players[3].listed, c.playerFourListed) << c.view;
+    if (c.playerFourListed) {
+      EXPECT_EQ(newest().players[3].x, 8) << c.view;
+    }
+  }
+}
 
-TEST_F(SeeGlobalDeathTest, UnknownObjectKindEndsTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(parse("(see_global 3 ((b) 0 0 0 0) ((x) 1 2))"), testing::ExitedWithCode(1),
-              "There was something wrong in the see_global-msg:x\\) \n");
-  EXPECT_EXIT(parse("(see_global 3 ((b) 0 0 0 0) ((q"), testing::ExitedWithCode(1),
-              "There was something wrong in the see_global-msg:q\n");
-  EXPECT_EXIT(parse("(hear 1 referee play_on)"), testing::ExitedWithCode(1),
-              "parse_see_global needs a \\(see_global \\.\\.\\.\\) or \\(see \\.\\.\\.\\) message "
-              "and not\n  \\(hear 1 referee play_on\\)\n");
+TEST_F(SeeGlobalTest, TextThatIsNoViewIsReportedAndLeavesTimeAndHistory) {
+  currentTime = 12;
+  EXPECT_EQ(parseCapturing("(hear 1 referee play_on)"),
+            "parse_see_global needs a (see_global ...) or (see ...) message and not\n"
+            "  (hear 1 referee play_on)\n");
+  EXPECT_EQ(currentTime, 12);
+  EXPECT_TRUE(stateHistory().empty());
 }
 
 TEST_F(SeeGlobalTest, TrainerCountsHalvesGoalieBallAndPossession) {
