@@ -3,6 +3,7 @@
 // offside-line turn sends the offside line, marking and positioning as advice.
 #include "coach/advice_turn.h"
 
+#include <cstdint>
 #include <iostream>
 #include <utility>
 
@@ -22,12 +23,19 @@ namespace {
 
 const char* const HASH_ROW = "#########################";
 
+// Whether more than adviceInterval cycles have passed since last. The
+// difference is taken in 64 bits: the cycle numbers come from the server and
+// may lie at opposite ends of the int range.
+bool turnIsDue(int last) {
+  if (!serverParams) return false;
+  return std::int64_t{currentTime} - last > serverParams->adviceInterval;
+}
+
 }  // namespace
 
 void runAdviceTurn() {
-  if (!serverParams) return;
-  if (currentTime - static_cast<int>(lastAdviceTime) <= serverParams->adviceInterval) return;
-  lastAdviceTime = static_cast<std::int16_t>(currentTime);
+  if (!turnIsDue(lastAdviceTime)) return;
+  lastAdviceTime = currentTime;
   adviceTokens.clear();
 
   std::unique_ptr<CM_TokRule> cops = buildCopsRule(adviceToggle);
@@ -55,7 +63,6 @@ void runAdviceTurn() {
 }
 
 void runOffsideLineTurn() {
-  if (!serverParams) return;
-  if (currentTime - static_cast<int>(lastOffsideLineTime) <= serverParams->adviceInterval) return;
+  if (!turnIsDue(lastOffsideLineTime)) return;
   markOlinePositioning(lastOffsideLineTime);
 }

@@ -74,7 +74,7 @@ std::unique_ptr<CM_TokRule> buildOffsideLineRule() {
                                       std::move(directives));
 }
 
-void markOlinePositioning(std::int16_t& lastRunTime) {
+void markOlinePositioning(int& lastRunTime) {
   if (olineLock || stateHistory().size() < 2) return;
   olineLock = true;
   if (verbose) std::cout << "Starting to do markOlinePositioning" << std::endl;
@@ -101,5 +101,5 @@ void markOlinePositioning(std::int16_t& lastRunTime) {
 
   if (verbose) std::cout << "Unlocking markOlinePos()" << std::endl;
   olineLock = false;
-  lastRunTime = static_cast<std::int16_t>(currentTime);
+  lastRunTime = currentTime;
 }

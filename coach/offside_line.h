@@ -25,4 +25,4 @@ std::unique_ptr<CM_TokRule> buildOffsideLineRule();
 // advice message (rules that do not fit into one say message are left out with
 // a warning). Returns at once, leaving lastRunTime unchanged, while another call
 // runs or with fewer than 2 states; otherwise sets lastRunTime to currentTime.
-void markOlinePositioning(std::int16_t& lastRunTime);
+void markOlinePositioning(int& lastRunTime);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,32 @@ std::string text(const CM_TokRule& rule) {
   rule.print(out);
   return out.str();
 }
+
+// Iterations of the main loop at the given cycles (a repeated cycle is a
+// wake-up without a new view) and whether a turn runs, with an interval of 100.
+// Both turns start early enough (15 and 0) for the first step of every case.
+struct TimerStep {
+  int time;
+  bool runs;
+};
+struct TimerCase {
+  const char* name;
+  std::vector<TimerStep> steps;
+};
+const TimerCase TIMER_CASES[] = {
+    {"cycle 32768, then wake-ups without a view",
+     {{32768, true},
+      {32768, false},
+      {32768, false},
+      {32868, false},
+      {32869, true},
+      {32869, false}}},
+    {"beyond 16 bits", {{70000, true}, {70000, false}, {70101, true}}},
+    {"largest cycle, then the smallest",
+     {{INT_MAX, true}, {INT_MAX, false}, {INT_MIN, false}, {INT_MAX, false}}},
+    {"smallest cycle first", {{INT_MIN, false}, {INT_MIN, false}, {116, true}}},
+    {"back from a late cycle", {{40000, true}, {5, false}, {40100, false}, {40101, true}}},
+};
 
 class AdviceTurnTest : public AnalysisTest {
  protected:
@@ -90,13 +117,16 @@ TEST_F(AdviceTurnTest, RunsWhenMoreThanTheIntervalHasPassed) {
   EXPECT_EQ(server.next(), "") << "no rules, nothing sent";
 }
 
-TEST_F(AdviceTurnTest, TimerIsSixteenBitsWidenedWithItsSign) {
-  // 32800 is stored as -32736, so the next iteration is again more than the
-  // interval beyond it.
-  EXPECT_EQ(turnAt(32800), SIZE_LINE + "0\n");
-  EXPECT_EQ(lastAdviceTime, -32736);
-  EXPECT_EQ(turnAt(32801), SIZE_LINE + "0\n");
-  EXPECT_EQ(lastAdviceTime, -32735);
+TEST_F(AdviceTurnTest, TimerKeepsTheWholeCycleNumber) {
+  for (const TimerCase& c : TIMER_CASES) {
+    resetAdviceRecords();
+    for (const TimerStep& s : c.steps) {
+      const int before = lastAdviceTime;
+      const std::string out = turnAt(s.time);
+      EXPECT_EQ(out, s.runs ? SIZE_LINE + "0\n" : "") << c.name << ", time " << s.time;
+      EXPECT_EQ(lastAdviceTime, s.runs ? s.time : before) << c.name << ", time " << s.time;
+    }
+  }
 }
 
 TEST_F(AdviceTurnTest, SkipsUntilTheServerParametersArrive) {
@@ -232,17 +262,22 @@ TEST_F(OffsideLineTurnTest, RunsOnItsOwnTimer) {
   EXPECT_NE(server.next(), "");
 }
 
-TEST_F(OffsideLineTurnTest, TimerIsSixteenBitsWidenedWithItsSign) {
+TEST_F(OffsideLineTurnTest, TimerKeepsTheWholeCycleNumber) {
   ASSERT_TRUE(server.ok());
   twoStates();
-  currentTime = 32800;
-  runOffsideLineTurn();
-  EXPECT_NE(server.next(), "");
-  EXPECT_EQ(lastOffsideLineTime, -32736);
-  currentTime = 32801;
-  runOffsideLineTurn();
-  EXPECT_NE(server.next(), "") << "-32736 widened with its sign";
-  EXPECT_EQ(lastOffsideLineTime, -32735);
+  for (const TimerCase& c : TIMER_CASES) {
+    resetAdviceRecords();
+    for (const TimerStep& s : c.steps) {
+      const int before = lastOffsideLineTime;
+      currentTime = s.time;
+      runOffsideLineTurn();
+      EXPECT_EQ(lastOffsideLineTime, s.runs ? s.time : before) << c.name << ", time " << s.time;
+      if (s.runs) {
+        EXPECT_NE(server.next(), "") << c.name << ", time " << s.time;
+      }
+    }
+    EXPECT_EQ(server.next(), "") << c.name << ": one say per turn that ran";
+  }
 }
 
 TEST_F(OffsideLineTurnTest, SkipsUntilTheServerParametersArrive) {

@@ -98,7 +98,7 @@ TEST_F(OlineRoutineTest, SendsLineMarkingAndPositioningAsOneAdvice) {
   ASSERT_TRUE(server.ok());
   exampleHistory();
   currentTime = 1234;
-  int16_t lastRun = 7;
+  int lastRun = 7;
   // The expected rules, built before (the analysis reads the history only).
   const std::string line = text(*buildOffsideLineRule());
   const auto marking = buildPositioningRules(0, true);
@@ -122,7 +122,7 @@ TEST_F(OlineRoutineTest, VerboseTrace) {
   ASSERT_NE(marking, nullptr);
   const std::string rules = text(*(*marking)[0]) + text(*(*marking)[1]);
   verbose = true;
-  int16_t lastRun = 0;
+  int lastRun = 0;
   testing::internal::CaptureStdout();
   markOlinePositioning(lastRun);
   const std::string trace = testing::internal::GetCapturedStdout();
@@ -137,7 +137,7 @@ TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
   currentTime = 500;
   PlayerRecords players = spreadPlayers();
   addState(players, freeBall());
-  int16_t lastRun = 3;
+  int lastRun = 3;
   testing::internal::CaptureStdout();
   markOlinePositioning(lastRun);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "one state";
@@ -158,7 +158,7 @@ TEST_F(OlineRoutineTest, FailedSendStillRecordsTheRun) {
   exampleHistory();
   currentTime = 300;
   serverLink.socket = -1;  // nothing to send through
-  int16_t lastRun = 0;
+  int lastRun = 0;
   testing::internal::CaptureStderr();
   markOlinePositioning(lastRun);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "CMMessage NOT sent.");
