@@ -23,11 +23,13 @@ namespace {
 
 const char* const HASH_ROW = "#########################";
 
-// Whether more than adviceInterval cycles have passed since last. The
-// difference is taken in 64 bits: the cycle numbers come from the server and
-// may lie at opposite ends of the int range.
+// Whether more than adviceInterval cycles have passed since last. Never while
+// the interval is below 1: every wake-up would be due, and every rule would
+// carry a time to live the server refuses. The difference is taken in 64 bits:
+// the cycle numbers come from the server and may lie at opposite ends of the
+// int range.
 bool turnIsDue(int last) {
-  if (!serverParams) return false;
+  if (!serverParams || serverParams->adviceInterval < 1) return false;
   return std::int64_t{currentTime} - last > serverParams->adviceInterval;
 }
 

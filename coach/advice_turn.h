@@ -4,8 +4,10 @@
 #pragma once
 
 // Runs the advice turn when more than adviceInterval cycles have passed since
-// the last one; does nothing before the server parameters have arrived.
+// the last one; does nothing before the server parameters have arrived and
+// while their advice interval is below 1.
 void runAdviceTurn();
 
-// Runs the offside-line turn on the same interval, with its own timer.
+// Runs the offside-line turn on the same interval and under the same
+// conditions, with its own timer.
 void runOffsideLineTurn();

@@ -28,12 +28,22 @@ void storePlayerType(const char* text) {
   playerTypes[id] = std::move(type);
 }
 
+// Stores the record as it came; an advice interval below 1 holds both turns
+// (a rule's time to live would be that interval), which the warning says.
+void storeServerParams(const char* text) {
+  serverParams = std::make_unique<Serverparam>(text);
+  if (serverParams->adviceInterval < 1) {
+    std::cerr << "Warning, advice interval " << serverParams->adviceInterval
+              << " is not positive; no advice until the server sends a positive one." << std::endl;
+  }
+}
+
 }  // namespace
 
 void dispatch_message() {
   char* text = receiveBuffer;
   if (startsWith(text, "(server_param")) {
-    serverParams = std::make_unique<Serverparam>(text);
+    storeServerParams(text);
   } else if (startsWith(text, "(player_param")) {
     playerParams = std::make_unique<Playerparam>(text);
   } else if (startsWith(text, "(player_type")) {

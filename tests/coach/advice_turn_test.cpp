@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "coach/dispatch.h"
 #include "coach/occupancy.h"
 #include "coach/set_plays.h"
 #include "coach_language/cm_tok_rule.h"
+#include "net/communication.h"
 #include "tests/coach/advice_fixtures.h"
 
 namespace {
@@ -133,6 +136,69 @@ TEST_F(AdviceTurnTest, SkipsUntilTheServerParametersArrive) {
   serverParams.reset();
   EXPECT_EQ(turnAt(1000), "");
   EXPECT_EQ(lastAdviceTime, 15);
+}
+
+// A server_param message with the given value 63 and 1 everywhere else.
+std::string serverParamWithInterval(int interval) {
+  std::string text = "(server_param";
+  for (int p = 1; p <= 97; ++p) {
+    text += ' ';
+    text += std::to_string(p == 63 ? interval : 1);
+  }
+  return text + ")";
+}
+
+// Dispatches text as a received datagram; returns what it wrote to standard error.
+std::string receive(const std::string& text) {
+  std::strcpy(receiveBuffer, text.c_str());
+  testing::internal::CaptureStderr();
+  dispatch_message();
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(AdviceTurnTest, NeitherTurnRunsWhileTheIntervalIsNotPositive) {
+  ASSERT_TRUE(server.ok());
+  play({{PLAY_ON, 3}});
+  const struct {
+    const char* name;
+    std::string record;
+    int interval;
+  } cases[] = {
+      {"zero", serverParamWithInterval(0), 0},
+      {"negative", serverParamWithInterval(-1), -1},
+      {"smallest int", serverParamWithInterval(INT_MIN), INT_MIN},
+      {"prefix only", "(server_paramX)", 0},
+      {"cut before value 63", "(server_param 1 2)", 0},
+  };
+  for (const auto& c : cases) {
+    resetAdviceRecords();
+    const std::string warning = "Warning, advice interval " + std::to_string(c.interval) +
+                                " is not positive; no advice until the server sends a positive "
+                                "one.\n";
+    EXPECT_EQ(receive(c.record), warning) << c.name;
+    EXPECT_EQ(receive(c.record), warning) << c.name << ": once for every such record";
+    for (int t : {116, 117, 5000, 5000, INT_MAX}) {
+      currentTime = t;
+      testing::internal::CaptureStdout();
+      runAdviceTurn();
+      runOffsideLineTurn();
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name << ", time " << t;
+      EXPECT_EQ(lastAdviceTime, 15) << c.name << ", time " << t;
+      EXPECT_EQ(lastOffsideLineTime, 0) << c.name << ", time " << t;
+    }
+    EXPECT_EQ(server.next(), "") << c.name;
+
+    // A positive interval resumes both turns.
+    EXPECT_EQ(receive(serverParamWithInterval(100)), "") << c.name;
+    EXPECT_EQ(turnAt(5000), SIZE_LINE + "0\n") << c.name;
+    runOffsideLineTurn();
+    EXPECT_EQ(lastOffsideLineTime, 5000) << c.name;
+    bool advice = false;
+    for (std::string say = server.next(); !say.empty(); say = server.next()) {
+      advice = advice || say.rfind("(say (advice ", 0) == 0;
+    }
+    EXPECT_TRUE(advice) << c.name;
+  }
 }
 
 TEST_F(AdviceTurnTest, FirstTurnSendsOpponentPositionsSecondTheSetPlays) {
