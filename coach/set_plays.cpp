@@ -84,15 +84,21 @@ std::unique_ptr<CM_Directive> spotDirective(const std::vector<Point>& spots, int
                                          std::make_unique<CM_ActPosition>(std::move(quad)));
 }
 
+// Uniform number of the goalkeeper a free-kick condition names (the own
+// team's for code 8, the opponents' for code 9), as flagged in newest; -1 when
+// none is flagged.
+int freeKickGoalie(int code, const CycleState& newest) {
+  return newest.getGoalieNumber(code == FK_OUR ? ownSide : -ownSide);
+}
+
 // The play-mode condition of a code; free kicks also name the goalkeeper of the
-// kicking side (nobody when none is flagged).
+// kicking side, who must be flagged in newest.
 std::unique_ptr<CM_Condition> setPlayCondition(int code, const CycleState& newest) {
   auto playMode = std::make_unique<CM_CondPlayMode>(code);
   if (code != FK_OUR && code != FK_OPP) return playMode;
   const bool ourSide = code == FK_OUR;
   PlayerSet goalie(11);
-  const int g = newest.getGoalieNumber(ourSide ? ownSide : -ownSide);
-  if (g > 0) goalie.add(g);
+  goalie.add(freeKickGoalie(code, newest));
   ConditionList parts;
   parts.push_back(std::move(playMode));
   parts.push_back(std::make_unique<CM_CondBallOwner>(ourSide, goalie));
@@ -111,14 +117,18 @@ std::vector<std::unique_ptr<CM_TokRule>> learnSetPlays() {
   Samples samples;
   if (!sampleSetPlays(history, samples)) return rules;
 
+  const CycleState& newest = *history.back();
   for (int code = 0; code < NUM_CODES; ++code) {
+    // A free-kick rule without a flagged goalkeeper would name nobody, which
+    // is no coach language: the server would refuse the whole message.
+    if ((code == FK_OUR || code == FK_OPP) && freeKickGoalie(code, newest) < 1) continue;
     DirectiveList directives;
     for (int p = 0; p < 11; ++p) {
       std::unique_ptr<CM_Directive> d = spotDirective(samples[code][p], p);
       if (d) directives.push_back(std::move(d));
     }
     if (directives.empty()) continue;
-    rules.push_back(std::make_unique<CM_TokRule>(RULE_TTL, setPlayCondition(code, *history.back()),
+    rules.push_back(std::make_unique<CM_TokRule>(RULE_TTL, setPlayCondition(code, newest),
                                                  std::move(directives)));
   }
   return rules;

@@ -177,27 +177,67 @@ TEST_F(SetPlayTest, FreeKicksCountOnlyWhileTheKickersGoalieHoldsTheBall) {
   }
 }
 
-TEST_F(SetPlayTest, FreeKickConditionNamesNobodyWithoutAFlaggedGoalieInTheNewestState) {
+TEST_F(SetPlayTest, FreeKickRuleNeedsAFlaggedGoalieOfItsTeamInTheNewestState) {
+  // The condition names the goalkeeper of the team it is about; without one
+  // the rule is left out as if not learned, and the other rules stay.
   struct Case {
     const char* name;
     int freeKick;
     Holder holder;
-    std::string condition;
+    bool ownGoalieFlagged, opponentGoalieFlagged;
+    std::vector<std::string> expected;
   };
+  const std::string directive =
+      " (do opp {9} (pos (quad (pt 20 5) (pt 20 5) (pt 20 5) (pt 20 5))))";
   const Case cases[] = {
-      {"opponent free kick", FREE_KICK_R, Holder::OPPONENT_GOALIE,
-       "(1800 (and (playm fk_opp) (bowner opp {}))"},
-      {"own free kick", FREE_KICK_L, Holder::OWN_GOALIE,
-       "(1800 (and (playm fk_our) (bowner our {}))"},
+      {"opponent free kick, nobody flagged",
+       FREE_KICK_R,
+       Holder::OPPONENT_GOALIE,
+       false,
+       false,
+       {CORNER_RULE}},
+      {"opponent free kick, only the own goalie flagged",
+       FREE_KICK_R,
+       Holder::OPPONENT_GOALIE,
+       true,
+       false,
+       {CORNER_RULE}},
+      {"opponent free kick, their goalie flagged",
+       FREE_KICK_R,
+       Holder::OPPONENT_GOALIE,
+       false,
+       true,
+       {"(1800 (and (playm fk_opp) (bowner opp {1}))" + directive + ")", CORNER_RULE}},
+      {"own free kick, nobody flagged",
+       FREE_KICK_L,
+       Holder::OWN_GOALIE,
+       false,
+       false,
+       {CORNER_RULE}},
+      {"own free kick, only their goalie flagged",
+       FREE_KICK_L,
+       Holder::OWN_GOALIE,
+       false,
+       true,
+       {CORNER_RULE}},
+      {"own free kick, own goalie flagged",
+       FREE_KICK_L,
+       Holder::OWN_GOALIE,
+       true,
+       false,
+       {"(1800 (and (playm fk_our) (bowner our {1}))" + directive + ")", CORNER_RULE}},
   };
   for (const Case& c : cases) {
     resetStateHistory();
     resetAdviceRecords();
     appendTwoFreeKicks(c.freeKick, c.holder);
-    addState(spreadPlayers(), freeBall(), PLAY_ON);  // nobody flagged goalie
-    const std::vector<std::string> rules = learned();
-    ASSERT_EQ(rules.size(), 1u) << c.name;
-    EXPECT_EQ(rules[0].rfind(c.condition + " (do opp {9} ", 0), 0u) << c.name << ": " << rules[0];
+    append(PLAY_ON, 49);
+    twoCorners(CORNER_KICK_R, KICK_IN_R, {30, 10}, {32, 13});
+    PlayerRecords players = spreadPlayers();
+    players[slotOf(ownSide, 1)].isGoalie = c.ownGoalieFlagged;
+    players[slotOf(-ownSide, 1)].isGoalie = c.opponentGoalieFlagged;
+    addState(players, freeBall(), PLAY_ON);
+    EXPECT_EQ(learned(), c.expected) << c.name;
   }
 }
 
