@@ -12,6 +12,18 @@
 #include "net/signals.h"
 #include "state/settings.h"
 
+namespace {
+
+// A failed write (an output pipe without reader, a write interrupted by a
+// signal) leaves the stream failed, and a failed stream drops every later
+// write; clearing it lets the output resume as soon as writing works again.
+void resumeOutput() {
+  std::cout.clear();
+  std::cerr.clear();
+}
+
+}  // namespace
+
 bool runTrainerIteration() {
   if (halfTimeSeen) {
     if (verbose) std::cout << "Halftime: starting again..." << std::endl;
@@ -28,7 +40,11 @@ bool runTrainerIteration() {
 }
 
 void run_main_loop(const sigset_t& mask) {
-  while (wait_for_signal(mask)) {
+  for (;;) {
+    // Both the intake inside the wait and the iteration after it write.
+    resumeOutput();
+    if (!wait_for_signal(mask)) break;
+    resumeOutput();
     if (trainerMode) {
       if (runTrainerIteration()) {
         if (serverLink.socket >= 0) {

@@ -11,5 +11,7 @@ bool runTrainerIteration();
 
 // Loops for ever with the wait mask of install_signal_handlers. In trainer
 // mode, once the game is over, closes the link, writes the statistics and ends
-// the process with status 0.
+// the process with status 0. A failed write to standard output or error does
+// not silence later ones: both streams are cleared before every wait and every
+// iteration.
 [[noreturn]] void run_main_loop(const sigset_t& mask);

@@ -1,6 +1,8 @@
 // Start-up of the coach and the trainer.
 #include "coach/touchliner.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,9 @@ int runTouchliner(int argc, char** argv) {
   // The process only ends by being terminated, so every line must leave at
   // its end even when standard output is a pipe or a file.
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  // An output pipe whose reader has gone (a closed "| head", a restarting log
+  // collector) must cost the trace, not the process: the write fails instead.
+  ::signal(SIGPIPE, SIG_IGN);
 
   StartOptions options;
   if (!parseCommandLine(argc, argv, options)) {

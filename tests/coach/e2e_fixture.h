@@ -51,14 +51,22 @@ class EndToEndTest : public ::testing::Test {
 #endif
   }
 
-  // Starts the coach with args; its output goes to coach.out and coach.err.
-  void startCoach(const std::vector<std::string>& args) {
+  // Which of the coach's output streams go into a pipe whose reader has gone.
+  enum class ClosedOutput { NONE, STDOUT, STDERR, BOTH };
+
+  // Starts the coach with args; its output goes to coach.out and coach.err,
+  // except for the streams closed names.
+  void startCoach(const std::vector<std::string>& args, ClosedOutput closed = ClosedOutput::NONE) {
 #ifdef TOUCHLINER_BIN
-    coach = test_support::ChildProcess::start(TOUCHLINER_BIN, args, dir.file("coach.out"),
-                                              dir.file("coach.err"));
+    const bool outClosed = closed == ClosedOutput::STDOUT || closed == ClosedOutput::BOTH;
+    const bool errClosed = closed == ClosedOutput::STDERR || closed == ClosedOutput::BOTH;
+    coach = test_support::ChildProcess::start(
+        TOUCHLINER_BIN, args, outClosed ? test_support::CLOSED_PIPE : dir.file("coach.out"),
+        errClosed ? test_support::CLOSED_PIPE : dir.file("coach.err"));
     ASSERT_NE(coach, nullptr);
 #else
     (void)args;
+    (void)closed;
 #endif
   }
 

@@ -1,9 +1,11 @@
 // The trainer's iteration: "(start)" once per half-time announcement, the end
-// at extended time or time over with the statistics and status 0.
+// at extended time or time over with the statistics and status 0, also after
+// an earlier write failed.
 #include "coach/main_loop.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "coach/dispatch.h"
@@ -81,6 +83,20 @@ TEST_F(TrainerIterationTest, LoopEndsWithStatisticsAndStatusZero) {
         run_main_loop(mask);
       },
       ::testing::ExitedWithCode(0), "^l,2,0,0,0\nr,0,0,0,0\nx,\n$");
+}
+
+TEST_F(TrainerIterationTest, StatisticsFollowAnEarlierFailedWrite) {
+  EXPECT_EXIT(
+      {
+        sigset_t mask = install_signal_handlers(dispatch_message);
+        // As a write into a pipe whose reader had gone leaves the stream.
+        std::cerr.setstate(std::ios::badbit);
+        leftGoals = 1;
+        gameOver = true;
+        raise(SIGIO);
+        run_main_loop(mask);
+      },
+      ::testing::ExitedWithCode(0), "^l,1,0,0,0\nr,0,0,0,0\nx,\n$");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The coach's start-up against touchliner-sim and a mute peer: init text,
 // sides, refused and missing replies, everything waiting at the handshake,
-// trainer commands, the verbose trace, unknown and oversized messages, alarms.
+// trainer commands, the verbose trace, unknown and oversized messages, alarms,
+// output into pipes whose reader has gone.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/coach/e2e_fixture.h"
 #include "tests/support/udp_peer.h"
@@ -205,6 +207,45 @@ TEST_F(EndToEndTest, EleventhAlarmWarns) {
   ASSERT_TRUE(test_support::waitUntil([&] { return coachErr() == warning + warning; }, 5s))
       << coachErr();
   EXPECT_TRUE(coach->running());
+}
+
+TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
+  // 120 cycles of views with an unknown message every 20 cycles, so that the
+  // coach keeps writing to both streams (with -v on every message) long after
+  // the first write failed; the offside-line turn sends every 11 cycles.
+  std::vector<std::string> script;
+  for (int t = 1; t <= 120; ++t) {
+    if (t % 20 == 1) script.push_back("(foo " + std::to_string(t) + ")");
+    script.push_back("(see_global " + std::to_string(t) +
+                     " ((b) 0 0 0 0) ((p \"Us\" 1 goalie) -50 0 0 0 0 0) "
+                     "((p \"Them\" 1 goalie) 50 0 0 0 0 0))");
+  }
+  const struct {
+    const char* name;
+    ClosedOutput closed;
+  } cases[] = {{"standard output", ClosedOutput::STDOUT},
+               {"standard error", ClosedOutput::STDERR},
+               {"both", ClosedOutput::BOTH}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startSim(script, {"--advice-interval", "10"}, 500);
+    startCoach({"-v", "-h", "127.0.0.1", "-p", std::to_string(port), "-t", "Us"}, c.closed);
+    ASSERT_TRUE(test_support::waitUntil([&] { return simReceived("(eye on)") == 1; }, 10s))
+        << (coach->running() ? std::string("no eye command")
+                             : "ended by signal " + std::to_string(coach->termSignal()));
+    ASSERT_TRUE(sim->waitFor(30s));
+    EXPECT_TRUE(coach->running()) << "ended by signal " << coach->termSignal();
+    int advice = 0;
+    int lastCycle = 0;
+    for (const std::string& line : test_support::readLines(dir.file("sim.log"))) {
+      if (line.find(" l (say (advice ") == std::string::npos) continue;
+      ++advice;
+      lastCycle = std::stoi(line);
+    }
+    EXPECT_GE(advice, 5);
+    EXPECT_GT(lastCycle, 100) << "still advising at the end";
+    coach->kill();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The trainer against touchliner-sim: "(start)" once per half-time
 // announcement, the end at time over, time up or extended time with status 0
-// after the statistics the script's views imply.
+// after the statistics the script's views imply, also when its output pipes
+// have lost their reader.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +78,29 @@ TEST_F(EndToEndTest, TrainerIgnoresSignalsWithoutFlags) {
   ASSERT_TRUE(test_support::waitUntil([&] { return simReceived("(ear on)") == 1; }, 10s));
   EXPECT_FALSE(coach->waitFor(500ms)) << "views and plays without an end keep it running";
   EXPECT_EQ(coachErr(), "");
+}
+
+TEST_F(EndToEndTest, TrainerWithClosedOutputPipesStillEndsWithStatusZero) {
+  const std::string unknown = "Hm, received something I didn't understand:\n  (foo)\n";
+  const struct {
+    const char* name;
+    ClosedOutput closed;
+  } cases[] = {{"standard output", ClosedOutput::STDOUT},
+               {"standard error", ClosedOutput::STDERR},
+               {"both", ClosedOutput::BOTH}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto script = fourViews("(foo)");
+    script.push_back("(hear 4 referee time_over)");
+    startSim(script, {}, 1500);
+    startCoach({"-T", "-v", "-p", std::to_string(trainerPort)}, c.closed);
+    ASSERT_TRUE(coach->waitFor(15s));
+    EXPECT_EQ(coach->exitStatus(), 0) << "ended by signal " << coach->termSignal();
+    if (c.closed == ClosedOutput::STDOUT) {
+      EXPECT_EQ(coachErr(), unknown + statistics) << "the statistics despite the lost trace";
+    }
+    sim->kill();
+  }
 }
 
 }  // namespace

@@ -17,12 +17,28 @@
 
 namespace test_support {
 
+namespace {
+
+// A descriptor to write the output to: the file (created or truncated), or for
+// CLOSED_PIPE the writing end of a pipe whose reading end is already closed.
+// -1 on failure.
+int openOutput(const std::string& file) {
+  if (file != CLOSED_PIPE)
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
+  ::close(ends[0]);
+  return ends[1];
+}
+
+}  // namespace
+
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program,
                                                   const std::vector<std::string>& args,
                                                   const std::string& stdoutFile,
                                                   const std::string& stderrFile) {
-  int out = ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int out = openOutput(stdoutFile);
+  int err = openOutput(stderrFile);
   int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (out < 0 || err < 0 || in < 0) {
     if (out >= 0) ::close(out);
@@ -39,10 +55,12 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program,
 
   pid_t pid = ::fork();
   if (pid == 0) {
-    // Child: a clean signal state, the files as its streams.
+    // Child: a clean signal state (whatever runs the tests may ignore SIGPIPE,
+    // and an ignored signal stays ignored across exec), the files as its streams.
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);

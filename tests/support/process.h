@@ -1,6 +1,6 @@
 // Helpers for end-to-end tests: start a program with its output captured to
-// files, wait for it with a bound, signal it; free loopback UDP ports;
-// temporary directories and file reading.
+// files (or lost in a pipe nobody reads), wait for it with a bound, signal it;
+// free loopback UDP ports; temporary directories and file reading.
 #pragma once
 
 #include <sys/types.h>
@@ -13,13 +13,20 @@
 
 namespace test_support {
 
+// Given as an output file of ChildProcess::start: the stream becomes a pipe
+// whose reading end is closed before the program starts, so every write to it
+// fails, as when the reader of "program | head" has gone.
+inline const std::string CLOSED_PIPE = "|closed pipe|";
+
 // A program started by the test. The destructor kills it (SIGKILL) and reaps
 // it if it is still running, so no test leaves a process behind.
 class ChildProcess {
  public:
   // Starts program with args (argv[0] is program itself); its standard output
-  // and standard error go to the two files (created or truncated), standard
-  // input is /dev/null. Returns nullptr when the program cannot be started.
+  // and standard error go to the two files (created or truncated) or into
+  // closed pipes (CLOSED_PIPE), standard input is /dev/null. The program starts
+  // with no signal blocked and SIGPIPE at its default action. Returns nullptr
+  // when the program cannot be started.
   static std::unique_ptr<ChildProcess> start(const std::string& program,
                                              const std::vector<std::string>& args,
                                              const std::string& stdoutFile,
