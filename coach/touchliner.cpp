@@ -86,6 +86,7 @@ int runTouchliner(int argc, char** argv) {
   // An output pipe whose reader has gone (a closed "| head", a restarting log
   // collector) must cost the trace, not the process: the write fails instead.
   ::signal(SIGPIPE, SIG_IGN);
+  install_alarm_handler();
 
   StartOptions options;
   if (!parseCommandLine(argc, argv, options)) {

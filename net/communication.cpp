@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,21 @@ int openSocket() {
   return s;
 }
 
+// Sleeps for milliseconds in all: the deadline is fixed first, so a signal
+// handled meanwhile (an alarm) does not cut the sleep short.
+void sleepFully(long milliseconds) {
+  timespec until{};
+  clock_gettime(CLOCK_MONOTONIC, &until);
+  until.tv_sec += milliseconds / 1000;
+  until.tv_nsec += (milliseconds % 1000) * 1000000;
+  if (until.tv_nsec >= 1000000000) {
+    until.tv_sec += 1;
+    until.tv_nsec -= 1000000000;
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
+
 }  // namespace
 
 ServerLink open_server_link(const char* host, int port) {
@@ -87,9 +103,12 @@ int send_message() {
     return -1;
   }
   if (verbose) std::cout << "Sending: " << sendBuffer << std::endl;
-  ssize_t sent =
-      ::sendto(serverLink.socket, sendBuffer, length, 0,
-               reinterpret_cast<const sockaddr*>(&serverLink.serverAddress), sizeof(sockaddr_in));
+  ssize_t sent = -1;
+  do {
+    sent =
+        ::sendto(serverLink.socket, sendBuffer, length, 0,
+                 reinterpret_cast<const sockaddr*>(&serverLink.serverAddress), sizeof(sockaddr_in));
+  } while (sent < 0 && errno == EINTR);
   return sent == static_cast<ssize_t>(length) ? 0 : -1;
 }
 
@@ -147,7 +166,7 @@ bool wait_for_message() {
   if (receive_message() == 1) return true;
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (receive_message() == 1) return true;
-    usleep(100000);
+    sleepFully(100);
   }
   return false;
 }

@@ -51,7 +51,8 @@ int receive_message();
 bool datagram_waiting();
 
 // Handshake wait: true as soon as one datagram is in receiveBuffer (read at
-// once, else up to 40 more attempts 100 ms apart). Later datagrams stay queued.
+// once, else up to 40 more attempts 100 ms apart; a signal handled during a
+// pause does not shorten it). Later datagrams stay queued.
 bool wait_for_message();
 
 // "(init NAME (version 7.00))"; true unless the send failed.

@@ -37,17 +37,22 @@ void alarmHandler(int) {
 
 }  // namespace
 
+void install_alarm_handler() {
+  struct sigaction alarmAction {};
+  alarmAction.sa_handler = alarmHandler;
+  sigemptyset(&alarmAction.sa_mask);
+  sigaddset(&alarmAction.sa_mask, SIGIO);
+  alarmAction.sa_flags = 0;
+  sigaction(SIGALRM, &alarmAction, nullptr);
+}
+
 sigset_t install_signal_handlers(MessageDispatcher dispatcher) {
   messageDispatcher = dispatcher;
   sigset_t ioSet;
   sigemptyset(&ioSet);
   sigaddset(&ioSet, SIGIO);
 
-  struct sigaction alarmAction {};
-  alarmAction.sa_handler = alarmHandler;
-  alarmAction.sa_mask = ioSet;
-  alarmAction.sa_flags = 0;
-  sigaction(SIGALRM, &alarmAction, nullptr);
+  install_alarm_handler();
 
   struct sigaction ioAction {};
   ioAction.sa_handler = ioHandler;

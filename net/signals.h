@@ -12,10 +12,16 @@ using MessageDispatcher = void (*)();
 // Alarms handled since the last I/O signal.
 extern volatile sig_atomic_t alarmCount;
 
-// Installs the SIGALRM and SIGIO handlers (the latter passing each datagram to
-// dispatcher) and returns the wait mask: the current mask without SIGIO. SIGIO
-// itself stays blocked; datagrams that arrived meanwhile are dispatched in the
-// first wait_for_signal.
+// Installs the SIGALRM handler: it counts the alarms since the last I/O signal
+// and warns on standard error from the eleventh on; SIGIO is blocked while it
+// runs. Start-up calls it before it sends anything, so that an alarm during
+// the handshake is counted like a later one instead of ending the process.
+void install_alarm_handler();
+
+// Installs the SIGALRM handler as above and the SIGIO handler (passing each
+// datagram to dispatcher) and returns the wait mask: the current mask without
+// SIGIO. SIGIO itself stays blocked; datagrams that arrived meanwhile are
+// dispatched in the first wait_for_signal.
 sigset_t install_signal_handlers(MessageDispatcher dispatcher);
 
 // Sleeps with the wait mask until a signal has been handled; always true.

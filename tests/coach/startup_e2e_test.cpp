@@ -209,6 +209,40 @@ TEST_F(EndToEndTest, EleventhAlarmWarns) {
   EXPECT_TRUE(coach->running());
 }
 
+TEST_F(EndToEndTest, AlarmsDuringTheHandshakeAreCountedAndTheWaitHoldsOut) {
+  // A stand-in server that answers late: the alarms come while the coach
+  // sleeps between its attempts to read the reply (40 sleeps of 100 ms).
+  test_support::UdpPeer server;
+  ASSERT_TRUE(server.ok());
+  startCoach({"-h", "127.0.0.1", "-p", std::to_string(server.port()), "-t", "Us"});
+  std::string init;
+  ASSERT_TRUE(server.receive(init, 5s));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(coach->signal(SIGALRM)) << "alarm " << i + 1;
+    std::this_thread::sleep_for(20ms);
+  }
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(coachErr(), "") << "ten alarms are tolerated";
+
+  // An alarm every 10 ms for a second: counted on like the first ten, and
+  // no sleep of the wait cut short (the wait would otherwise be over).
+  const std::string warning = "Too many alarms between ios from server. Should I Shut down?";
+  while (std::chrono::steady_clock::now() - start < 1s) {
+    ASSERT_TRUE(coach->signal(SIGALRM)) << coachErr();
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_TRUE(coach->running()) << coachErr();
+  ASSERT_TRUE(server.reply("(init l ok)"));
+  std::string eye;
+  ASSERT_TRUE(server.receive(eye, 5s)) << coachErr();
+  EXPECT_EQ(eye, "(eye on)");
+  EXPECT_TRUE(coach->running());
+  const std::vector<std::string> errors = test_support::readLines(dir.file("coach.err"));
+  EXPECT_FALSE(errors.empty());
+  for (const std::string& line : errors) EXPECT_EQ(line, warning);
+}
+
 TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
   // 120 cycles of views with an unknown message every 20 cycles, so that the
   // coach keeps writing to both streams (with -v on every message) long after
