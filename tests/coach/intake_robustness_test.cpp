@@ -1,8 +1,8 @@
 // The intake under damaged and extreme datagrams, fed as the link feeds them
 // (through receiveBuffer and dispatch_message): every truncation of a full view,
-// of a hear message and of the server parameters, and a view that fills the
-// whole receive buffer, every one-byte change of a view. Run under the sanitizers these also guard
-// against reads past the text.
+// of a hear message and of the server parameters, every one-byte change of a
+// view, and a view that fills the whole receive buffer. Run under the
+// sanitizers these also guard against reads past the text.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
