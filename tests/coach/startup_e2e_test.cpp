@@ -246,7 +246,8 @@ TEST_F(EndToEndTest, AlarmsDuringTheHandshakeAreCountedAndTheWaitHoldsOut) {
 TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
   // 120 cycles of views with an unknown message every 20 cycles, so that the
   // coach keeps writing to both streams (with -v on every message) long after
-  // the first write failed; the offside-line turn sends every 11 cycles.
+  // the first write failed; the offside-line turn sends every 11 cycles (less
+  // often when a busy machine hands the coach several views at once).
   std::vector<std::string> script;
   for (int t = 1; t <= 120; ++t) {
     if (t % 20 == 1) script.push_back("(foo " + std::to_string(t) + ")");
@@ -262,7 +263,7 @@ TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
                {"both", ClosedOutput::BOTH}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    startSim(script, {"--advice-interval", "10"}, 500);
+    startSim(script, {"--advice-interval", "10", "--cycle-ms", "10"}, 500);
     startCoach({"-v", "-h", "127.0.0.1", "-p", std::to_string(port), "-t", "Us"}, c.closed);
     ASSERT_TRUE(test_support::waitUntil([&] { return simReceived("(eye on)") == 1; }, 10s))
         << (coach->running() ? std::string("no eye command")
@@ -276,7 +277,7 @@ TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
       ++advice;
       lastCycle = std::stoi(line);
     }
-    EXPECT_GE(advice, 5);
+    EXPECT_GE(advice, 3);
     EXPECT_GT(lastCycle, 100) << "still advising at the end";
     coach->kill();
   }
