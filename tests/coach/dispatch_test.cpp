@@ -114,6 +114,46 @@ TEST_F(DispatchTest, NegativePlayerTypeIgnored) {
   EXPECT_TRUE(playerTypes.empty());
 }
 
+TEST_F(DispatchTest, ShortAndDamagedParametersKeepWhatWasRead) {
+  // Each record keeps the values up to the first that cannot be read and zero
+  // after it; only a player type without a usable id and an advice interval
+  // below 1 are reported.
+  verbose = true;
+  std::string cutAfter63 = "(server_param";
+  for (int p = 1; p <= 63; ++p) cutAfter63 += p == 63 ? " 40" : " 1";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* out;
+    const char* err;
+    double (*read)();
+    double value;
+  } cases[] = {
+      {"server_param cut after value 63", cutAfter63, "Serverparam created.\n", "",
+       [] { return static_cast<double>(serverParams->adviceInterval); }, 40},
+      {"server_param damaged at value 5", "(server_param 1 2 3 4 x 6 7)", "Serverparam created.\n",
+       "Warning, advice interval 0 is not positive; no advice until the server sends a positive "
+       "one.\n",
+       [] { return serverParams->value(4) + serverParams->value(5) + serverParams->value(6); }, 4},
+      {"player_param cut after value 2", "(player_param 1 2", "Playerparam created.\n", "",
+       [] { return playerParams->value(2) + playerParams->value(3); }, 2},
+      {"player_type damaged at value 3", "(player_type 4 1.5 x 2)", "4. Playertype created.\n", "",
+       [] { return playerTypes.at(4)->value(2) + playerTypes.at(4)->value(3); }, 1.5},
+      {"player_type without id", "(player_type x)", "0. Playertype created.\n", "",
+       [] { return static_cast<double>(playerTypes.count(0)); }, 1},
+      {"player_type with negative id", "(player_type -3 1 2)", "-3. Playertype created.\n",
+       "Warning, player type id -3 ignored.\n",
+       [] { return static_cast<double>(playerTypes.size()); }, 0},
+  };
+  for (const auto& c : cases) {
+    resetIntakeRecords();
+    auto [out, err] = feed(c.text);
+    EXPECT_EQ(out, c.out) << c.name;
+    EXPECT_EQ(err, c.err) << c.name;
+    EXPECT_EQ(c.read(), c.value) << c.name;
+  }
+}
+
 TEST_F(DispatchTest, VerboseParameterLines) {
   verbose = true;
   EXPECT_EQ(feed("(server_param 1 2)").first, "Serverparam created.\n");

@@ -80,6 +80,9 @@ TEST_F(RefereeTest, HearTable) {
       {"(hear 10 left play_on", 7, false, false, false, 0, 0, "", ""},
       {"(hear 10 referee play_on", 7, false, false, false, 0, 0, "", malformed},
       {"(hear 10 referee", 7, false, false, false, 0, 0, "", malformed},
+      {"(hear 10 play_on)", 7, false, false, false, 0, 0, "", malformed},
+      {"(hear 10 )", 7, false, false, false, 0, 0, "", malformed},
+      {"(hear 10)", 7, false, false, false, 0, 0, "", malformed},
       {"(hear 10 ", 7, false, false, false, 0, 0, "", malformed},
       {"(hear 10", 7, false, false, false, 0, 0, "", malformed},
       {"(hear", 7, false, false, false, 0, 0, "", malformed},
@@ -109,6 +112,8 @@ TEST_F(RefereeTest, QuietWithoutVerbose) {
   EXPECT_EQ(out + err, "");
   auto [out2, err2] = hear("(hear 1 referee play_on");
   EXPECT_EQ(out2 + err2, "");
+  auto [out3, err3] = hear("(hear 1 play_on)");
+  EXPECT_EQ(out3 + err3, "");
 }
 
 TEST_F(RefereeTest, GoalThenKickOffAndFlagsPersist) {

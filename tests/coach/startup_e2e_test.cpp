@@ -1,7 +1,8 @@
-// The coach's start-up against touchliner-sim and a mute peer: init text,
+// The coach's start-up against touchliner-sim and loopback peers: init text,
 // sides, refused and missing replies, everything waiting at the handshake,
-// trainer commands, the verbose trace, unknown and oversized messages, alarms,
-// output into pipes whose reader has gone.
+// trainer commands, the verbose trace, unknown, oversized, empty and foreign
+// datagrams, a server that falls silent, alarms and alarm storms, output into
+// pipes whose reader has gone.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -32,6 +33,32 @@ const std::string handshakeTrace =
     "5. Playertype created.\n"
     "6. Playertype created.\n"
     "Last command was ok.\n";
+
+// The server parameters with value 63, the advice interval, as given and 1
+// everywhere else.
+std::string serverParam(int adviceInterval) {
+  std::string text = "(server_param";
+  for (int p = 1; p <= 97; ++p) {
+    text += ' ';
+    text += std::to_string(p == 63 ? adviceInterval : 1);
+  }
+  return text + ")";
+}
+
+// A view of cycle t with both teams complete, goalies marked, and the ball at
+// the feet of the opponents' number 6: enough for the offside-line turn to send
+// advice.
+std::string teamsView(int t) {
+  std::string view = "(see_global " + std::to_string(t) + " ((b) 25 0 0 0)";
+  for (int n = 1; n <= 11; ++n) {
+    const std::string number = std::to_string(n) + (n == 1 ? " goalie) " : ") ");
+    const std::string x = std::to_string(49 - 4 * n);
+    const std::string y = std::to_string(3 * n - 18);
+    view += " ((p \"Us\" " + number + "-" + x + " " + y + " 0 0 0 0)";
+    view += " ((p \"Them\" " + number + x + " " + y + " 0 0 0 0)";
+  }
+  return view + ")";
+}
 
 TEST_F(EndToEndTest, CommandLineFailures) {
   const std::string usage =
@@ -136,10 +163,8 @@ TEST_F(EndToEndTest, EverythingWaitingAtTheHandshakeIsKept) {
   ASSERT_TRUE(wellKnown.receive(init, 5s));
   EXPECT_EQ(init, "(init Us (version 7.00))");
   int coachPort = wellKnown.lastSenderPort();
-  std::string serverParam = "(server_param";
-  for (int p = 1; p <= 97; ++p) serverParam += p == 63 ? " 40" : " 1";
   for (const std::string& text :
-       {std::string("(init r ok)"), serverParam + ")", std::string("(player_param 1 2 3)"),
+       {std::string("(init r ok)"), serverParam(40), std::string("(player_param 1 2 3)"),
         std::string("(player_type 3 1.5)"), std::string("(hear 0 referee play_on)")}) {
     ASSERT_TRUE(own.sendTo(coachPort, text));
   }
@@ -187,6 +212,41 @@ TEST_F(EndToEndTest, UnknownReportedOversizedSkipped) {
             "Hm, received something I didn't understand:\n  (foo bar)\n"
             "Warning, discarded an oversized datagram of " +
                 std::to_string(oversized.size()) + " bytes.\n");
+}
+
+TEST_F(EndToEndTest, EmptyAndForeignDatagramsAreDroppedAtAndAfterTheHandshake) {
+  // Another host's datagrams come from 127.0.0.2, a loopback address of this
+  // machine that is not the server's.
+  test_support::UdpPeer server;
+  test_support::UdpPeer foreign(0, "127.0.0.2");
+  ASSERT_TRUE(server.ok() && foreign.ok());
+  startCoach({"-v", "-h", "127.0.0.1", "-p", std::to_string(server.port()), "-t", "Us"});
+  std::string text;
+  ASSERT_TRUE(server.receive(text, 5s));
+  const int coachPort = server.lastSenderPort();
+  // Before the server's reply: another host's reply for the right side and an
+  // empty datagram, neither of which may end the handshake.
+  ASSERT_TRUE(foreign.sendTo(coachPort, "(init r ok)"));
+  ASSERT_TRUE(server.sendTo(coachPort, ""));
+  ASSERT_TRUE(server.sendTo(coachPort, "(init l ok)"));
+  ASSERT_TRUE(server.receive(text, 5s)) << coachErr();
+  EXPECT_EQ(text, "(eye on)");
+  // After it: another host's play mode, an empty datagram, the server's play mode.
+  ASSERT_TRUE(foreign.sendTo(coachPort, "(hear 1 referee play_on)"));
+  ASSERT_TRUE(server.sendTo(coachPort, ""));
+  ASSERT_TRUE(server.sendTo(coachPort, "(hear 2 referee kick_off_l)"));
+  ASSERT_TRUE(outContains("New playmode: kick_off_l")) << coachOut() << coachErr();
+  EXPECT_EQ(coachOut(),
+            "Sending: (init Us (version 7.00))\n"
+            "Sent init to server.\n"
+            "Server acknowledged init-message.\n"
+            "We are on side l\n"
+            "Sending: (eye on)\n"
+            "New playmode: kick_off_l\n");
+  EXPECT_EQ(coachErr(),
+            "Warning, ignored a datagram from 127.0.0.2.\n"
+            "Warning, ignored a datagram from 127.0.0.2.\n");
+  EXPECT_TRUE(coach->running());
 }
 
 TEST_F(EndToEndTest, EleventhAlarmWarns) {
@@ -243,6 +303,77 @@ TEST_F(EndToEndTest, AlarmsDuringTheHandshakeAreCountedAndTheWaitHoldsOut) {
   for (const std::string& line : errors) EXPECT_EQ(line, warning);
 }
 
+// The coach against a loopback peer playing the server from one socket: the
+// handshake, the advice interval 10 and views of cycles 1 to 5, none of which
+// makes a turn due.
+class PeerServerTest : public EndToEndTest {
+ protected:
+  void startAndShakeHands() {
+    ASSERT_TRUE(server.ok());
+    startCoach({"-h", "127.0.0.1", "-p", std::to_string(server.port()), "-t", "Us"});
+    std::string text;
+    ASSERT_TRUE(server.receive(text, 5s));
+    ASSERT_EQ(text, "(init Us (version 7.00))");
+    ASSERT_TRUE(server.reply("(init l ok)"));
+    ASSERT_TRUE(server.receive(text, 5s)) << coachErr();
+    ASSERT_EQ(text, "(eye on)");
+    ASSERT_TRUE(server.reply(serverParam(10)));
+    ASSERT_NO_FATAL_FAILURE(sendViews(1, 5));
+  }
+
+  void sendViews(int first, int last) {
+    for (int t = first; t <= last; ++t) ASSERT_TRUE(server.reply(teamsView(t)));
+  }
+
+  // Whether an advice message arrives within 5 s; other datagrams are passed over.
+  bool adviceArrives() {
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    std::string text;
+    while (std::chrono::steady_clock::now() < until) {
+      if (server.receive(text, 100ms) && text.starts_with("(say (advice ")) return true;
+    }
+    return false;
+  }
+
+  test_support::UdpPeer server;
+};
+
+TEST_F(PeerServerTest, SilentServerAfterTheHandshakeLeavesTheCoachWaiting) {
+  ASSERT_NO_FATAL_FAILURE(startAndShakeHands());
+  // Longer than the whole handshake wait: after the handshake there is no time-out.
+  std::string text;
+  EXPECT_FALSE(server.receive(text, 5s)) << "sent while the server was silent: " << text;
+  ASSERT_TRUE(coach->running());
+  EXPECT_EQ(coachErr(), "");
+  EXPECT_EQ(coachOut(), "");
+  ASSERT_NO_FATAL_FAILURE(sendViews(6, 15));
+  EXPECT_TRUE(adviceArrives()) << "the views after the silence are answered";
+}
+
+TEST_F(PeerServerTest, AlarmStormAfterTheHandshakeWarnsAndAdviceGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(startAndShakeHands());
+  std::string text;
+  EXPECT_FALSE(server.receive(text, 200ms)) << "no turn is due before cycle 11: " << text;
+  const int alarms = 300;
+  for (int i = 0; i < alarms; ++i) {
+    ASSERT_TRUE(coach->signal(SIGALRM))
+        << "alarm " << i + 1 << ": ended by signal " << coach->termSignal();
+    std::this_thread::sleep_for(2ms);
+  }
+  const std::string warning = "Too many alarms between ios from server. Should I Shut down?";
+  ASSERT_TRUE(errContains(warning));
+  ASSERT_TRUE(coach->running());
+  ASSERT_NO_FATAL_FAILURE(sendViews(6, 15));
+  EXPECT_TRUE(adviceArrives()) << "the views after the storm are answered";
+  // One line for each alarm handled from the eleventh on; alarms sent while
+  // one is still pending merge into it.
+  const std::vector<std::string> errors = test_support::readLines(dir.file("coach.err"));
+  EXPECT_GE(errors.size(), 1u);
+  EXPECT_LE(errors.size(), static_cast<std::size_t>(alarms - 10));
+  for (const std::string& line : errors) EXPECT_EQ(line, warning);
+  EXPECT_EQ(coachOut(), "");
+}
+
 TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
   // 120 cycles of views with an unknown message every 20 cycles, so that the
   // coach keeps writing to both streams (with -v on every message) long after
@@ -251,9 +382,7 @@ TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
   std::vector<std::string> script;
   for (int t = 1; t <= 120; ++t) {
     if (t % 20 == 1) script.push_back("(foo " + std::to_string(t) + ")");
-    script.push_back("(see_global " + std::to_string(t) +
-                     " ((b) 0 0 0 0) ((p \"Us\" 1 goalie) -50 0 0 0 0 0) "
-                     "((p \"Them\" 1 goalie) 50 0 0 0 0 0))");
+    script.push_back(teamsView(t));
   }
   const struct {
     const char* name;
@@ -279,6 +408,24 @@ TEST_F(EndToEndTest, ClosedOutputPipesNeitherEndNorStopTheCoach) {
     }
     EXPECT_GE(advice, 3);
     EXPECT_GT(lastCycle, 100) << "still advising at the end";
+    // The open stream gets all of its own lines.
+    if (c.closed == ClosedOutput::STDOUT) {
+      std::string reports;
+      for (int t = 1; t <= 120; t += 20) {
+        reports +=
+            "Hm, received something I didn't understand:\n  (foo " + std::to_string(t) + ")\n";
+      }
+      EXPECT_EQ(coachErr(), reports);
+    } else if (c.closed == ClosedOutput::STDERR) {
+      const std::string out = coachOut();
+      int traced = 0;
+      const std::string sending = "Sending: (say (advice ";
+      for (std::size_t at = out.find(sending); at != std::string::npos;
+           at = out.find(sending, at + 1)) {
+        ++traced;
+      }
+      EXPECT_GE(traced, advice) << "every advice received is in the trace";
+    }
     coach->kill();
   }
 }
