@@ -166,10 +166,11 @@ TEST_F(SeeGlobalTest, TrainerWithoutTeamNameKeepsTheFirstTeamSeenOnTheLeft) {
 TEST_F(SeeGlobalTest, NumberThatCannotBeReadKeepsTheRecordsValue) {
   teamName = "Us";
   ownSide = 1;
-  // The second ball and player objects repeat the first with one number unreadable.
-  parse(
-      "(see_global 1 ((b) 1 2 3 4) ((b) 5 x 7 8) ((p \"Us\" 2 goalie) 1 2 3 4 5 6) "
-      "((p \"Us\" 2) 7 8 x 10 11 12))");
+  // The second ball and player objects repeat the first with one number
+  // unreadable; neither counts as damaged.
+  EXPECT_EQ(parseCapturing("(see_global 1 ((b) 1 2 3 4) ((b) 5 x 7 8) "
+                           "((p \"Us\" 2 goalie) 1 2 3 4 5 6) ((p \"Us\" 2) 7 8 x 10 11 12))"),
+            "");
   const CycleState& s = newest();
   EXPECT_EQ(s.ball.x, 5);
   EXPECT_EQ(s.ball.y, 2);

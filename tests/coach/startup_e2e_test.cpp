@@ -363,6 +363,7 @@ TEST_F(PeerServerTest, AlarmStormAfterTheHandshakeWarnsAndAdviceGoesOn) {
   const std::string warning = "Too many alarms between ios from server. Should I Shut down?";
   ASSERT_TRUE(errContains(warning));
   ASSERT_TRUE(coach->running());
+  EXPECT_FALSE(server.receive(text, 200ms)) << "an alarm is no new view: " << text;
   ASSERT_NO_FATAL_FAILURE(sendViews(6, 15));
   EXPECT_TRUE(adviceArrives()) << "the views after the storm are answered";
   // One line for each alarm handled from the eleventh on; alarms sent while
