@@ -2,8 +2,9 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure check demo demo-trainer bench asan clean
+.PHONY: all deps configure check demo demo-trainer bench asan fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -34,5 +35,12 @@ asan: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets, built with clang, each run for FUZZ_SECONDS on a copy of its corpus.
+fuzz:
+	@scripts/install-deps clang
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOUCHLINER_FUZZ=ON -DTOUCHLINER_TESTS=OFF >/dev/null
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	scripts/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz
