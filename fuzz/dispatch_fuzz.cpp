@@ -1,7 +1,6 @@
 // Fuzz target of the message dispatch with the parameter parsers, the referee
-// handler and the other rows behind it: any text in the receive buffer except
-// views (their parser has a fuzz target of its own and ends the process on
-// some texts).
+// handler, the view parser and the other rows behind it: any text the receive
+// buffer can hold, each on a fresh history.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "coach/intake_records.h"
 #include "coach/server_params.h"
 #include "net/communication.h"
+#include "state/history.h"
 #include "state/settings.h"
 
 // The first byte switches verbose mode (bit 0); the rest is the message.
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t length = strnlen(chars, size - 1);
   if (length >= RECEIVE_BUFFER_SIZE) return 0;
   const std::string_view text(chars, length);
-  if (text.starts_with("(see_global") || text.starts_with("(see ")) return 0;
   resetSettings();
   resetIntakeRecords();
+  resetStateHistory();
   verbose = (data[0] & 1) != 0;
 
   std::memset(receiveBuffer, 0, RECEIVE_BUFFER_SIZE);

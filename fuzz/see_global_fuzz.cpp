@@ -13,25 +13,6 @@
 #include "state/history.h"
 #include "state/settings.h"
 
-namespace {
-
-// The parser ends the process for a text that is no view and for an object of
-// unknown kind; such texts are not fed. Walks the objects as the parser does:
-// each begins at a '(' and the next one at the first '(' after its two.
-bool endsProcess(std::string_view text) {
-  const bool longForm = text.starts_with("(see ");
-  if (!longForm && !text.starts_with("(see_global")) return true;
-  std::size_t pos = text.find('(', longForm ? 5 : 12);
-  while (pos != std::string_view::npos && pos + 2 < text.size()) {
-    const char kind = text[pos + 2];
-    if (kind != 'g' && kind != 'b' && kind != 'p') return true;
-    pos = text.find('(', pos + 2);
-  }
-  return false;
-}
-
-}  // namespace
-
 // The first byte chooses the settings (bit 0: trainer, bit 1: own team on the
 // right, bit 2: no team name); the rest is the view text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t length = strnlen(chars, size - 1);
   if (length >= RECEIVE_BUFFER_SIZE) return 0;
   const std::string_view text(chars, length);
-  if (endsProcess(text)) return 0;
 
   resetSettings();
   trainerMode = (mode & 1) != 0;
