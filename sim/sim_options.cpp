@@ -45,6 +45,7 @@ const IntOption intOptions[] = {
     {"--extra-cycles", &SimOptions::extraCycles, 1, 1000000},
     {"--pause-cycles", &SimOptions::pauseCycles, 0, 100000},
     {"--clang-window", &SimOptions::clangWindow, 1, 1000000},
+    {"--await-ms", &SimOptions::awaitMs, 1, 600000},
 };
 
 const TextOption textOptions[] = {
@@ -60,6 +61,18 @@ const FlagOption flagOptions[] = {
     {"--extra-time", &SimOptions::extraTime},      {"--show-advice", &SimOptions::showAdvice},
     {"--summary", &SimOptions::summary},           {"--help", &SimOptions::help},
 };
+
+// Reads "KIND:CYCLE" of --await-say, KIND a coach message kind with turns and CYCLE a whole
+// number; false for anything else.
+bool readAwaitedSay(const std::string& text, AwaitedSay& awaited) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  awaited.kind = text.substr(0, colon);
+  bool known = false;
+  for (const char* kind : {"info", "advice", "define", "meta"})
+    known = known || awaited.kind == kind;
+  return known && readInt(text.c_str() + colon + 1, -1000000, 1000000, awaited.lastCycle);
+}
 
 }  // namespace
 
@@ -115,6 +128,15 @@ bool parseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     }
     if (name == "--after-init") {
       options.afterInit.push_back(value);
+      known = true;
+    }
+    if (name == "--await-say") {
+      AwaitedSay awaited;
+      if (!readAwaitedSay(value, awaited)) {
+        error = "option --await-say needs KIND:CYCLE, KIND info, advice, define or meta";
+        return false;
+      }
+      options.awaitedSays.push_back(awaited);
       known = true;
     }
     if (!known) {
@@ -205,6 +227,17 @@ Logs:
   --show-advice        print every say on standard output as it arrives, in readable form
   --summary            at the end print what the coaches sent and, with --truth, how their
                        opponent-positions and set-play rules compare with the truth
+
+Pacing by the coach's turns (for tests on a busy machine):
+  --await-say KIND:C   a coach turns for KIND messages (info, advice, define or meta) at the
+                       first view more than --advice-interval cycles after its last turn (at
+                       cycle C before the first); after that view the next cycle waits until
+                       the coach's say of KIND has come, so the say is logged in the cycle of
+                       the view it answers however slow the machine. A say of KIND at another
+                       time counts as a turn in the cycle it arrives. Repeatable, one per kind;
+                       with an advice interval below 1 no say is awaited.
+  --await-ms N         wait at most N ms for a due say (default 10000); then the turn counts as
+                       taken without a say, standard error names it and the game goes on
 
 Ends after the game and the linger time, or on SIGINT/SIGTERM (exit status 0). Status 1: a port
 or file could not be opened; 2: bad command line.

@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+// A kind of coach message whose turns pace the game (--await-say): its name ("info", "advice",
+// "define" or "meta") and the cycle of the coach's turn before its first.
+struct AwaitedSay {
+  std::string kind;
+  int lastCycle = 0;
+};
+
 // Everything the stand-in server can be told on its command line. Defaults are those of a
 // stock server where one exists.
 struct SimOptions {
@@ -39,6 +46,10 @@ struct SimOptions {
   int clangWindow = 300;
   bool showAdvice = false;  // print every say on standard output
   bool summary = false;     // print a summary of the advice at the end
+  // Pacing by the coaches' turns, so that a say arrives in the cycle of the view it answers
+  // however busy the machine is.
+  std::vector<AwaitedSay> awaitedSays;
+  int awaitMs = 10000;  // longest wait for one due say
   bool help = false;
 };
 

@@ -50,7 +50,9 @@ bool readInitName(const std::string& text, std::string& name) {
 }  // namespace
 
 SimServer::SimServer(const SimOptions& options, std::unique_ptr<GameSource> game)
-    : options_(options), game_(std::move(game)) {
+    : options_(options),
+      game_(std::move(game)),
+      pacer_(options.awaitedSays, options.adviceInterval) {
   sideNames_[0] = options.leftName;
   sideNames_[1] = options.rightName;
 }
@@ -91,17 +93,19 @@ int SimServer::run() {
   bool lingering = false;
   Clock::time_point lingerEnd;
   while (!stopRequested) {
-    Clock::time_point now = Clock::now();
-    if (begun_ && !lingering && now >= nextCycle_) {
+    checkHold();
+    if (begun_ && !lingering && !holding_ && Clock::now() >= nextCycle_) {
       game_->step(*this);
       // A late cycle is not made up by sending the next one at once: views stay at least half
       // a cycle apart, so a client that keeps pace sees them one at a time.
       auto period = std::chrono::milliseconds(options_.cycleMs);
       nextCycle_ = std::max(nextCycle_ + period, Clock::now() + period / 2);
-      if (game_->finished()) {
-        lingering = true;
-        lingerEnd = Clock::now() + std::chrono::milliseconds(options_.lingerMs);
-      }
+      awaitDueSays();
+    }
+    // The linger begins once the last cycle's due says have come.
+    if (begun_ && !lingering && !holding_ && game_->finished()) {
+      lingering = true;
+      lingerEnd = Clock::now() + std::chrono::milliseconds(options_.lingerMs);
     }
     if (lingering && Clock::now() >= lingerEnd) break;
 
@@ -110,7 +114,10 @@ int SimServer::run() {
     fds.push_back({trainerPort_.descriptor(), POLLIN, 0});
     for (const auto& client : clients_) fds.push_back({client->socket->descriptor(), POLLIN, 0});
     timespec timeout{1, 0};
-    Clock::time_point wake = lingering ? lingerEnd : begun_ ? nextCycle_ : Clock::time_point{};
+    Clock::time_point wake = lingering  ? lingerEnd
+                             : holding_ ? holdEnd_
+                             : begun_   ? nextCycle_
+                                        : Clock::time_point{};
     if (lingering || begun_) {
       auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(wake - Clock::now());
       if (wait.count() < 0) wait = std::chrono::nanoseconds(0);
@@ -128,12 +135,22 @@ int SimServer::run() {
       if (fds[i].revents & POLLIN) readSocket(*clients_[i - 2]->socket, nullptr);
     }
   }
+  // Whatever arrived before a stop request is still logged and answered.
+  if (stopRequested) readAllSockets();
   if (options_.summary) {
     MatchTruth truth;
     bool haveTruth = !options_.truthFile.empty() && readMatchTruth(options_.truthFile, truth);
     printAdviceSummary(std::cout, sayChecker_.records(), haveTruth ? &truth : nullptr);
   }
   return 0;
+}
+
+void SimServer::readAllSockets() {
+  readSocket(coachPort_, "coach-port");
+  readSocket(trainerPort_, "trainer-port");
+  // Commands may add clients, whose sockets hold nothing yet.
+  for (size_t i = 0, count = clients_.size(); i < count; ++i)
+    readSocket(*clients_[i]->socket, nullptr);
 }
 
 void SimServer::readSocket(const UdpSocket& socket, const char* portName) {
@@ -188,6 +205,7 @@ void SimServer::handleInit(const std::string& text, const sockaddr_in& from,
   sideTaken_[index] = true;
   clients_.push_back(std::move(coach));
   const Client& joined = *clients_.back();
+  pacer_.coachJoined(side);
   for (const std::string& line : options_.beforeInit) send(joined, line);
   if (!options_.noInitReply) {
     send(joined,
@@ -215,9 +233,11 @@ void SimServer::handleCommand(Client& client, const std::string& text) {
     answer = "(ok start)";
     if (begun_) game_->trainerStart();
   } else if (text.rfind("(say ", 0) == 0) {
-    answer = client.kind == Client::Kind::Coach
-                 ? sayChecker_.answer(text, game_->cycle(), game_->playOn(), client.side)
-                 : "(ok say)";
+    answer = "(ok say)";
+    if (client.kind == Client::Kind::Coach) {
+      answer = sayChecker_.answer(text, game_->cycle(), game_->playOn(), client.side);
+      pacer_.sayArrived(client.side, sayChecker_.records().back()->kind, game_->cycle());
+    }
   }
   send(client, answer);
   maybeBegin();
@@ -268,6 +288,32 @@ bool SimServer::trainerConnected() const {
     if (client->kind == Client::Kind::Trainer) return true;
   }
   return false;
+}
+
+void SimServer::awaitDueSays() {
+  for (const auto& client : clients_) {
+    // Views reach a coach with its eye on, or every coach with --script-at-init.
+    bool sawView = client->eyeOn || options_.scriptAtInit;
+    if (client->kind == Client::Kind::Coach && sawView)
+      pacer_.viewSent(client->side, game_->cycle());
+  }
+  if (!pacer_.waiting()) return;
+  holding_ = true;
+  holdEnd_ = Clock::now() + std::chrono::milliseconds(options_.awaitMs);
+}
+
+void SimServer::checkHold() {
+  if (!holding_) return;
+  if (pacer_.waiting()) {
+    if (Clock::now() < holdEnd_) return;
+    for (const std::string& line : pacer_.giveUp(game_->cycle())) {
+      std::cerr << "touchliner-sim: " << line << " within " << options_.awaitMs << " ms"
+                << std::endl;
+    }
+  }
+  holding_ = false;
+  // The coach has had its time; the next view still comes at least half a cycle later.
+  nextCycle_ = std::max(nextCycle_, Clock::now() + std::chrono::milliseconds(options_.cycleMs) / 2);
 }
 
 void SimServer::maybeBegin() {

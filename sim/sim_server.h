@@ -12,6 +12,7 @@
 #include "sim/line_file.h"
 #include "sim/say_check.h"
 #include "sim/sim_options.h"
+#include "sim/turn_pacer.h"
 #include "sim/udp_socket.h"
 
 class SimServer : public GameOutput {
@@ -22,7 +23,7 @@ class SimServer : public GameOutput {
   // Binds the well-known ports and creates the output files. False with a reason in error.
   bool open(std::string& error);
   // Serves until the game has finished and the linger time has passed, or until SIGINT or
-  // SIGTERM. Returns the process's exit status.
+  // SIGTERM (what has arrived by then is still read). Returns the process's exit status.
   int run();
 
   void sendView(const std::string& text) override;
@@ -33,6 +34,8 @@ class SimServer : public GameOutput {
   using Clock = std::chrono::steady_clock;
 
   void readSocket(const UdpSocket& socket, const char* portName);
+  // Reads every socket once, without waiting.
+  void readAllSockets();
   void handleDatagram(const UdpSocket& socket, const char* portName, std::string text,
                       const sockaddr_in& from);
   void handleInit(const std::string& text, const sockaddr_in& from, const UdpSocket& socket);
@@ -43,6 +46,10 @@ class SimServer : public GameOutput {
   void send(const Client& client, const std::string& text);
   void sendToAll(const std::string& text, bool onlyEyeOn);
   void maybeBegin();
+  // After a cycle: notes the view each coach got and starts holding when a say is due.
+  void awaitDueSays();
+  // Ends the hold once the due says have come or the wait has run out.
+  void checkHold();
 
   const SimOptions& options_;
   std::unique_ptr<GameSource> game_;
@@ -54,6 +61,9 @@ class SimServer : public GameOutput {
   LineFile log_;
   LineFile record_;
   SayChecker sayChecker_;
+  TurnPacer pacer_;
+  bool holding_ = false;  // the next cycle waits for due says
+  Clock::time_point holdEnd_;
   bool begun_ = false;
   bool beginAtInit_ = false;
   Clock::time_point nextCycle_;

@@ -26,6 +26,7 @@ TEST(SimOptionsTest, DefaultsAreThoseOfAStockServer) {
   EXPECT_EQ(options.cycleMs, 100);
   EXPECT_EQ(options.clangWindow, 300);
   EXPECT_FALSE(options.match);
+  EXPECT_TRUE(options.awaitedSays.empty()) << "a stock server waits for nobody";
 }
 
 TEST(SimOptionsTest, ReadsEveryKindOfOption) {
@@ -58,7 +59,13 @@ TEST(SimOptionsTest, ReadsEveryKindOfOption) {
                      "--init-reply",
                      "(error x)",
                      "--left",
-                     "Reds"},
+                     "Reds",
+                     "--await-say",
+                     "info:15",
+                     "--await-say",
+                     "advice:-3",
+                     "--await-ms",
+                     "250"},
                     options, error))
       << error;
   EXPECT_EQ(options.coachPort, 7002);
@@ -75,12 +82,29 @@ TEST(SimOptionsTest, ReadsEveryKindOfOption) {
   EXPECT_EQ(options.afterInit, (std::vector<std::string>{"(c)"}));
   EXPECT_EQ(options.initReply, "(error x)");
   EXPECT_EQ(options.leftName, "Reds");
+  ASSERT_EQ(options.awaitedSays.size(), 2u);
+  EXPECT_EQ(options.awaitedSays[0].kind, "info");
+  EXPECT_EQ(options.awaitedSays[0].lastCycle, 15);
+  EXPECT_EQ(options.awaitedSays[1].kind, "advice");
+  EXPECT_EQ(options.awaitedSays[1].lastCycle, -3);
+  EXPECT_EQ(options.awaitMs, 250);
 }
 
 TEST(SimOptionsTest, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},        {"--port"},           {"--port", "0"}, {"--port", "70000"},
-      {"--port", "12ab"}, {"--cycle-ms", "-1"}, {"--seed", "x"}, {"--script", "a", "--match"},
+      {"--bogus"},
+      {"--port"},
+      {"--port", "0"},
+      {"--port", "70000"},
+      {"--port", "12ab"},
+      {"--cycle-ms", "-1"},
+      {"--seed", "x"},
+      {"--script", "a", "--match"},
+      {"--await-say", "info"},
+      {"--await-say", "freeform:0"},
+      {"--await-say", "info:1x"},
+      {"--await-say", ":0"},
+      {"--await-ms", "0"},
   };
   for (const auto& words : cases) {
     SimOptions options;
@@ -122,7 +146,9 @@ TEST(SimOptionsTest, HelpNamesEveryOption) {
                            "--summary",
                            "--left",
                            "--right",
-                           "--clients"}) {
+                           "--clients",
+                           "--await-say",
+                           "--await-ms"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
 }
