@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/sim_process.h"
 
 class EndToEndTest : public ::testing::Test {
  protected:
@@ -25,25 +26,21 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Starts the sim playing scriptLines (one message each) with extra options;
-  // returns once both its ports are bound.
+  // returns once the sim has bound both its ports.
   void startSim(const std::vector<std::string>& scriptLines,
                 const std::vector<std::string>& extra = {}, int lingerMs = 10000) {
 #ifdef TOUCHLINER_SIM_BIN
     std::string script;
     for (const auto& line : scriptLines) script += line + "\n";
     ASSERT_TRUE(test_support::writeFile(dir.file("script"), script));
-    std::vector<std::string> args = {
-        "--port",      std::to_string(port),     "--trainer-port", std::to_string(trainerPort),
-        "--script",    dir.file("script"),       "--cycle-ms",     "2",
-        "--linger-ms", std::to_string(lingerMs), "--log",          dir.file("sim.log")};
+    std::vector<std::string> args = {"--script", dir.file("script"), "--cycle-ms",
+                                     "2",        "--linger-ms",      std::to_string(lingerMs),
+                                     "--log",    dir.file("sim.log")};
     args.insert(args.end(), extra.begin(), extra.end());
-    sim = test_support::ChildProcess::start(TOUCHLINER_SIM_BIN, args, dir.file("sim.out"),
-                                            dir.file("sim.err"));
-    ASSERT_NE(sim, nullptr);
-    bool bound = test_support::waitUntil(
-        [&] { return test_support::udpPortTaken(port) && test_support::udpPortTaken(trainerPort); },
-        std::chrono::seconds(5));
-    ASSERT_TRUE(bound) << test_support::readFile(dir.file("sim.err"));
+    std::string error;
+    sim = test_support::startSimOnPorts(TOUCHLINER_SIM_BIN, args, dir.file("sim.out"),
+                                        dir.file("sim.err"), port, trainerPort, error);
+    ASSERT_NE(sim, nullptr) << error;
 #else
     (void)scriptLines;
     (void)extra;

@@ -2,6 +2,7 @@
 // bounded waits and signals.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "tests/support/process.h"
 #include "tests/support/udp_peer.h"
@@ -34,6 +35,19 @@ TEST(ProcessHelper, BoundedWaitAndSignal) {
   EXPECT_FALSE(child->signal(SIGTERM)) << "an ended process is not signalled";
 }
 
+TEST(ProcessHelper, SignalPendingUntilTheProgramTakesIt) {
+  TempDir dir;
+  auto child = ChildProcess::start("/bin/sleep", {"30"}, dir.file("out"), dir.file("err"));
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(child->signal(SIGSTOP));
+  ASSERT_TRUE(waitUntil([&] { return !child->signalPending(SIGSTOP); }, 5s)) << "taken: stopped";
+  ASSERT_TRUE(child->signal(SIGTSTP));
+  EXPECT_TRUE(child->signalPending(SIGTSTP)) << "a stopped program takes no signal";
+  EXPECT_FALSE(child->signalPending(SIGUSR1));
+  child->kill();
+  EXPECT_FALSE(child->signalPending(SIGTSTP)) << "an ended program has nothing pending";
+}
+
 TEST(ProcessHelper, MissingProgramExits127) {
   TempDir dir;
   auto child = ChildProcess::start("/nonexistent/program", {}, dir.file("o"), dir.file("e"));
@@ -55,4 +69,24 @@ TEST(UdpPeerHelper, RoundTripOnLoopback) {
   ASSERT_TRUE(a.receive(text, 2s));
   EXPECT_EQ(text, "(back)");
   EXPECT_FALSE(a.receive(text, 20ms)) << "nothing more is waiting";
+}
+
+TEST(UdpPeerHelper, PortBoundByTellsWhoseSocketHoldsThePort) {
+  TempDir dir;
+  UdpPeer peer;
+  ASSERT_TRUE(peer.ok());
+  auto child = ChildProcess::start("/bin/sleep", {"30"}, dir.file("out"), dir.file("err"));
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(udpPortBoundBy(getpid(), peer.port()));
+  EXPECT_TRUE(waitUntil([&] { return !udpPortBoundBy(child->pid(), peer.port()); }, 5s))
+      << "the started program holds none of the test's sockets";
+  int closed = 0;
+  {
+    UdpPeer gone;
+    ASSERT_TRUE(gone.ok());
+    closed = gone.port();
+    EXPECT_TRUE(udpPortBoundBy(getpid(), closed));
+  }
+  EXPECT_FALSE(udpPortBoundBy(getpid(), closed)) << "the port of a closed socket";
+  EXPECT_FALSE(udpPortBoundBy(-1, peer.port())) << "no such process";
 }

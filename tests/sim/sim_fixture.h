@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/sim_process.h"
 #include "tests/support/udp_peer.h"
 
 class SimTest : public ::testing::Test {
@@ -25,21 +26,16 @@ class SimTest : public ::testing::Test {
     ASSERT_GT(trainerPort, 0);
   }
 
-  // Starts the sim with its ports, its log in sim.log and extra options; returns once both
-  // ports are bound.
+  // Starts the sim with its ports, its log in sim.log and extra options; returns once the sim
+  // has bound both ports.
   void startSim(const std::vector<std::string>& extra) {
 #ifdef TOUCHLINER_SIM_BIN
-    std::vector<std::string> args = {"--port",         std::to_string(port),
-                                     "--trainer-port", std::to_string(trainerPort),
-                                     "--log",          dir.file("sim.log")};
+    std::vector<std::string> args = {"--log", dir.file("sim.log")};
     args.insert(args.end(), extra.begin(), extra.end());
-    sim = test_support::ChildProcess::start(TOUCHLINER_SIM_BIN, args, dir.file("sim.out"),
-                                            dir.file("sim.err"));
-    ASSERT_NE(sim, nullptr);
-    ASSERT_TRUE(test_support::waitUntil(
-        [&] { return test_support::udpPortTaken(port) && test_support::udpPortTaken(trainerPort); },
-        std::chrono::seconds(5)))
-        << test_support::readFile(dir.file("sim.err"));
+    std::string error;
+    sim = test_support::startSimOnPorts(TOUCHLINER_SIM_BIN, args, dir.file("sim.out"),
+                                        dir.file("sim.err"), port, trainerPort, error);
+    ASSERT_NE(sim, nullptr) << error;
 #else
     (void)extra;
 #endif

@@ -53,6 +53,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program,
   for (auto& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  const long openMax = ::sysconf(_SC_OPEN_MAX);
   pid_t pid = ::fork();
   if (pid == 0) {
     // Child: a clean signal state (whatever runs the tests may ignore SIGPIPE,
@@ -64,6 +65,10 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program,
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    // None of the test's descriptors (its sockets above all) is handed on to the program.
+    if (::close_range(3, ~0U, 0) != 0) {
+      for (long fd = 3; fd < openMax; ++fd) ::close(static_cast<int>(fd));
+    }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
@@ -106,6 +111,20 @@ bool ChildProcess::running() {
 bool ChildProcess::signal(int sig) {
   if (!running()) return false;
   return ::kill(pid_, sig) == 0;
+}
+
+bool ChildProcess::signalPending(int sig) {
+  if (!running()) return false;
+  // /proc/PID/status shows the pending signals of the thread ("SigPnd") and of the whole
+  // process ("ShdPnd") as hexadecimal masks, bit sig - 1 for sig.
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigPnd:", 0) != 0 && line.rfind("ShdPnd:", 0) != 0) continue;
+    unsigned long long mask = std::strtoull(line.c_str() + 7, nullptr, 16);
+    if (mask & (1ULL << (sig - 1))) return true;
+  }
+  return false;
 }
 
 void ChildProcess::kill() {
@@ -160,6 +179,34 @@ bool udpPortTaken(int port) {
   bool taken = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
   ::close(s);
   return taken;
+}
+
+bool udpPortBoundBy(pid_t pid, int port) {
+  // The inodes of the sockets bound to port: /proc/net/udp lists "SL: ADDR:PORT REMOTE ST
+  // TX:RX TR:WHEN RETRNSMT UID TIMEOUT INODE ...", ports in hexadecimal.
+  std::vector<std::string> inodes;
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);  // the header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+    fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+        timeout >> inode;
+    size_t colon = local.find(':');
+    if (colon == std::string::npos || inode.empty()) continue;
+    if (std::strtol(local.c_str() + colon + 1, nullptr, 16) == port) inodes.push_back(inode);
+  }
+  if (inodes.empty()) return false;
+  std::error_code error;
+  const std::string fdDirectory = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(fdDirectory, error)) {
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    for (const std::string& inode : inodes) {
+      if (target == "socket:[" + inode + "]") return true;
+    }
+  }
+  return false;
 }
 
 TempDir::TempDir() {

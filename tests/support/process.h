@@ -24,9 +24,10 @@ class ChildProcess {
  public:
   // Starts program with args (argv[0] is program itself); its standard output
   // and standard error go to the two files (created or truncated) or into
-  // closed pipes (CLOSED_PIPE), standard input is /dev/null. The program starts
-  // with no signal blocked and SIGPIPE at its default action. Returns nullptr
-  // when the program cannot be started.
+  // closed pipes (CLOSED_PIPE), standard input is /dev/null, no other
+  // descriptor of the test is inherited. The program starts with no signal
+  // blocked and SIGPIPE at its default action. Returns nullptr when the
+  // program cannot be started.
   static std::unique_ptr<ChildProcess> start(const std::string& program,
                                              const std::vector<std::string>& args,
                                              const std::string& stdoutFile,
@@ -43,6 +44,9 @@ class ChildProcess {
   bool running();
   // Sends sig to the program (only while it runs). True when sent.
   bool signal(int sig);
+  // True while sig has been sent to the program but not yet delivered to it
+  // (a second one sent meanwhile would merge with it).
+  bool signalPending(int sig);
   // SIGKILL and reap.
   void kill();
   // Exit status (0 to 255) if it exited normally, else -1.
@@ -67,6 +71,10 @@ void freeUdpPortPair(int& first, int& second);
 // Whether UDP port on 127.0.0.1 is bound by someone (binding to it fails); also
 // true when no socket can be made.
 bool udpPortTaken(int port);
+
+// Whether process pid holds a UDP socket bound to port. Only looks (at /proc), so
+// unlike udpPortTaken it never stands in the way of a process binding the port.
+bool udpPortBoundBy(pid_t pid, int port);
 
 // A fresh directory under /tmp, removed with its contents by the destructor.
 class TempDir {
