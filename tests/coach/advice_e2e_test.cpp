@@ -1,6 +1,6 @@
 // The whole advice path against touchliner-sim: a scripted match in which the
 // opponent keeps fixed spots, holds the ball and takes two corner kicks, and
-// the exact say messages the coach sends with the cycles at which they arrive.
+// the exact say messages the coach sends with the cycles of the views they answer.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/coach/e2e_fixture.h"
+#include "tests/support/coach_turns.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -136,12 +137,14 @@ class AdviceEndToEndTest : public EndToEndTest {
 
 TEST_F(AdviceEndToEndTest, InfoAndAdviceArriveOnTheIntervalWithTheirTexts) {
   startSim(script(),
-           {"--cycle-ms", "20", "--advice-interval", std::to_string(INTERVAL), "--clang-window",
-            std::to_string(INTERVAL), "--advice-log", dir.file("advice.log")},
+           test_support::pacedByCoachTurns(
+               {"--cycle-ms", "5", "--advice-interval", std::to_string(INTERVAL), "--clang-window",
+                std::to_string(INTERVAL), "--advice-log", dir.file("advice.log")}),
            300);
   startCoach({"-h", "127.0.0.1", "-p", std::to_string(port), "-t", "Us"});
   ASSERT_TRUE(sim->waitFor(std::chrono::seconds(30))) << "the sim did not end";
   EXPECT_EQ(sim->exitStatus(), 0);
+  EXPECT_EQ(test_support::readFile(dir.file("sim.err")), "") << "every due say came";
 
   const std::string info = "(say (info " + opponentPositionsRule() + "))";
   const std::string setPlays = "(say (info " + cornerKickRule() + "))";

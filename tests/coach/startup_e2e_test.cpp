@@ -254,17 +254,18 @@ TEST_F(EndToEndTest, EleventhAlarmWarns) {
   startCoach({"-v", "-p", std::to_string(port)});
   ASSERT_TRUE(outContains("Last command was ok.")) << coachOut() << coachErr();
   const std::string warning = "Too many alarms between ios from server. Should I Shut down?\n";
-  for (int i = 0; i < 10; ++i) {
-    ASSERT_TRUE(coach->signal(SIGALRM));
-    std::this_thread::sleep_for(20ms);
-  }
-  std::this_thread::sleep_for(100ms);
+  // One alarm at a time: one sent while the last is still pending would merge with it.
+  auto alarm = [&] {
+    return coach->signal(SIGALRM) &&
+           test_support::waitUntil([&] { return !coach->signalPending(SIGALRM); }, 10s);
+  };
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(alarm()) << i;
+  std::this_thread::sleep_for(100ms);  // time for a wrong warning to show
   EXPECT_EQ(coachErr(), "") << "ten alarms are tolerated";
-  ASSERT_TRUE(coach->signal(SIGALRM));
+  ASSERT_TRUE(alarm());
   ASSERT_TRUE(errContains(warning));
-  std::this_thread::sleep_for(20ms);
-  ASSERT_TRUE(coach->signal(SIGALRM));
-  ASSERT_TRUE(test_support::waitUntil([&] { return coachErr() == warning + warning; }, 5s))
+  ASSERT_TRUE(alarm());
+  ASSERT_TRUE(test_support::waitUntil([&] { return coachErr() == warning + warning; }, 10s))
       << coachErr();
   EXPECT_TRUE(coach->running());
 }

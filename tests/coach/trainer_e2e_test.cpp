@@ -4,6 +4,7 @@
 // have lost their reader.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,15 @@ TEST_F(EndToEndTest, TrainerEndsWithStatistics) {
     auto script = fourViews(c.afterSecond);
     script.push_back(c.last);
     if (c.starts == 2) script.push_back("(hear 4 referee time_over)");
-    startSim(script, {}, 1500);
+    // The sim stays until the trainer has ended: every "(start)" it sent has arrived by then,
+    // and the sim reads what has arrived before it ends.
+    startSim(script, {}, 60000);
     startCoach({"-T", "-v", "-p", std::to_string(trainerPort)});
-    ASSERT_TRUE(coach->waitFor(15s)) << coachOut() << coachErr();
+    ASSERT_TRUE(coach->waitFor(30s)) << coachOut() << coachErr();
     EXPECT_EQ(coach->exitStatus(), 0);
     EXPECT_EQ(coachErr(), statistics);
     EXPECT_NE(coachOut().find(c.traceLine), std::string::npos) << coachOut();
+    ASSERT_TRUE(sim->signal(SIGTERM));
     ASSERT_TRUE(sim->waitFor(15s));
     int starts = 0;
     for (const auto& [where, text] : simLog()) {

@@ -1,7 +1,8 @@
 // The coach against a generated match, end to end: its messages are valid coach language,
-// come on the advice interval and within quota, and what it learns agrees with the generator's
-// truth, with the coach on either side; the trainer restarts after half time and reports the
-// generator's goals; a recorded match replayed draws the same messages from the coach.
+// come exactly on the advice interval and within quota, and what it learns agrees with the
+// generator's truth, with the coach on either side; the trainer restarts after half time and
+// reports the generator's goals; a recorded match replayed draws the same messages in the same
+// cycles from the coach.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "sim/clang_check.h"
 #include "sim/match_truth.h"
 #include "tests/sim/sim_fixture.h"
+#include "tests/support/coach_turns.h"
 
 namespace {
 
@@ -61,26 +63,13 @@ class MatchScenarioTest : public SimTest {
     return entries;
   }
 
+  // A generated match paced by the coach's turns.
   std::vector<std::string> matchOptions(unsigned seed, int cycles, int halfTime, int cycleMs) {
-    return {"--match",
-            "--seed",
-            std::to_string(seed),
-            "--cycles",
-            std::to_string(cycles),
-            "--half-time",
-            std::to_string(halfTime),
-            "--cycle-ms",
-            std::to_string(cycleMs),
-            "--truth",
-            dir.file("truth"),
-            "--advice-log",
-            dir.file("advice"),
-            "--record",
-            dir.file("record"),
-            "--linger-ms",
-            "300",
-            "--advice-interval",
-            std::to_string(ADVICE_INTERVAL)};
+    return test_support::pacedByCoachTurns(
+        {"--match", "--seed", std::to_string(seed), "--cycles", std::to_string(cycles),
+         "--half-time", std::to_string(halfTime), "--cycle-ms", std::to_string(cycleMs), "--truth",
+         dir.file("truth"), "--advice-log", dir.file("advice"), "--record", dir.file("record"),
+         "--linger-ms", "300", "--advice-interval", std::to_string(ADVICE_INTERVAL)});
   }
 
   std::unique_ptr<test_support::ChildProcess> program;
@@ -122,16 +111,25 @@ TEST_F(MatchScenarioTest, CoachLearnsTheOpponentOnEitherSide) {
         EXPECT_EQ(score.matched, score.named) << a.cycle << ' ' << a.message;
       }
     }
-    // Info and advice messages come on the interval (the sim notes them a cycle or two late).
-    for (const std::vector<int>* cycles : {&infoCycles, &adviceCycles}) {
-      ASSERT_GE(cycles->size(), 4u);
-      EXPECT_LE(cycles->front(), 15 + ADVICE_INTERVAL + 10);
-      for (size_t i = 1; i < cycles->size(); ++i) {
-        int gap = (*cycles)[i] - (*cycles)[i - 1];
-        EXPECT_GE(gap, ADVICE_INTERVAL - 5) << (*cycles)[i];
-        EXPECT_LE(gap, 2 * ADVICE_INTERVAL + 10) << (*cycles)[i];
+    // Each turn comes exactly when the cycle passes the last one plus the interval. The sim
+    // holds a cycle with a turn due until the say has come, so the cycle it notes is that of
+    // the view the coach answered, and it names every due say that never came.
+    const struct {
+      const char* kind;
+      const std::vector<int>& cycles;
+      int first;
+    } turns[] = {
+        {"advice", adviceCycles, test_support::FIRST_ADVICE_TURN_AFTER + ADVICE_INTERVAL + 1},
+        {"info", infoCycles, test_support::FIRST_INFO_TURN_AFTER + ADVICE_INTERVAL + 1}};
+    for (const auto& turn : turns) {
+      ASSERT_GE(turn.cycles.size(), 4u) << turn.kind;
+      EXPECT_EQ(turn.cycles.front(), turn.first) << turn.kind;
+      for (size_t i = 1; i < turn.cycles.size(); ++i) {
+        EXPECT_EQ(turn.cycles[i] - turn.cycles[i - 1], ADVICE_INTERVAL + 1)
+            << turn.kind << ' ' << turn.cycles[i];
       }
     }
+    EXPECT_EQ(test_support::readFile(dir.file("sim.err")), "");
     ASSERT_NE(lastCops, nullptr);
     RuleScore cops = scoreOpponentPositions(*lastCops, truth, c.side);
     EXPECT_EQ(cops.named, 11);
@@ -163,17 +161,18 @@ TEST_F(MatchScenarioTest, TrainerRestartsAfterHalfTimeAndReportsTheGoals) {
 }
 
 TEST_F(MatchScenarioTest, RecordedMatchReplayedDrawsTheSameMessages) {
-  run(matchOptions(2, 2000, 1000, 2), {"-p", std::to_string(port), "-t", "Foxes"});
+  run(matchOptions(2, 2000, 1000, 1), {"-p", std::to_string(port), "-t", "Foxes"});
   std::vector<Advice> live = advice(dir.file("advice"));
   program->kill();
   sim.reset();
   ASSERT_GE(live.size(), 6u);
-  run({"--script", dir.file("record"), "--cycle-ms", "2", "--linger-ms", "300", "--advice-log",
-       dir.file("replayed")},
+  run(test_support::pacedByCoachTurns({"--script", dir.file("record"), "--cycle-ms", "1",
+                                       "--linger-ms", "300", "--advice-log", dir.file("replayed")}),
       {"-p", std::to_string(port), "-t", "Foxes"});
   std::vector<Advice> replayed = advice(dir.file("replayed"));
   ASSERT_EQ(replayed.size(), live.size());
   for (size_t i = 0; i < live.size(); ++i) {
+    EXPECT_EQ(replayed[i].cycle, live[i].cycle) << i;
     EXPECT_EQ(replayed[i].message, live[i].message) << i;
     EXPECT_EQ(replayed[i].verdict, live[i].verdict) << i;
   }

@@ -44,6 +44,18 @@ TEST_F(SimTest, InitIsAnsweredFromAPortOfItsOwnWithTheParameters) {
   EXPECT_EQ(third.lastSenderPort(), port);
 }
 
+TEST_F(SimTest, APortTakenBeforeTheSimBindsItIsExchangedForAFreshPair) {
+  UdpPeer squatter(port);
+  ASSERT_TRUE(squatter.ok());
+  const int taken = port;
+  startSim({"--no-params"});
+  EXPECT_NE(port, taken);
+  EXPECT_TRUE(test_support::udpPortBoundBy(sim->pid(), port));
+  EXPECT_TRUE(test_support::udpPortBoundBy(sim->pid(), trainerPort));
+  UdpPeer coach;
+  EXPECT_EQ(handshake(coach, port, "Foxes", 1), std::vector<std::string>{"(init l ok)"});
+}
+
 TEST_F(SimTest, EmptyTeamNameAndReservedSides) {
   startSim({"--left", "Others", "--no-params"});
   UdpPeer coach, other;
@@ -183,11 +195,13 @@ TEST_F(SimTest, HandshakeCanBeShapedForTests) {
 }
 
 TEST_F(SimTest, SaysAreCheckedLoggedAndLimitedPerWindow) {
+  // The clock stops at cycle 3 and the sim stays until it is told to end, so every say falls
+  // in the first window however long the machine takes.
   std::vector<std::string> lines = {"(hear 0 referee play_on)"};
-  for (int cycle = 0; cycle < 400; ++cycle)
+  for (int cycle = 0; cycle < 4; ++cycle)
     lines.push_back("(see_global " + std::to_string(cycle) + ")");
   startSim({"--script", script(lines), "--cycle-ms", "3", "--no-params", "--advice-log",
-            dir.file("advice.log"), "--linger-ms", "100"});
+            dir.file("advice.log"), "--linger-ms", "60000"});
   UdpPeer coach;
   ASSERT_EQ(handshake(coach, port, "Foxes", 1), std::vector<std::string>{"(init l ok)"});
   int socket = coach.lastSenderPort();
@@ -214,6 +228,7 @@ TEST_F(SimTest, SaysAreCheckedLoggedAndLimitedPerWindow) {
     }
     EXPECT_EQ(answer, c.answer) << c.say;
   }
+  ASSERT_TRUE(sim->signal(SIGTERM));
   ASSERT_TRUE(sim->waitFor(std::chrono::seconds(10)));
   std::vector<std::string> log = test_support::readLines(dir.file("advice.log"));
   ASSERT_EQ(log.size(), 4u);
@@ -226,20 +241,68 @@ TEST_F(SimTest, SaysAreCheckedLoggedAndLimitedPerWindow) {
   }
 }
 
+TEST_F(SimTest, DueSaysHoldTheNextCycleUntilTheyCome) {
+  // Info turns every 3 cycles from cycle 0: the first is due at the view of cycle 4.
+  std::vector<std::string> lines;
+  for (int cycle = 0; cycle < 10; ++cycle)
+    lines.push_back("(see_global " + std::to_string(cycle) + ")");
+  const std::string info = "(info (3 (bowner opp {0}) (do opp {3} (mark {2}))))";
+  const struct {
+    const char* name;
+    bool say;
+    const char* awaitMs;
+  } cases[] = {{"the say comes", true, "60000"}, {"no say within the wait", false, "500"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startSim({"--script", script(lines), "--cycle-ms", "1", "--no-params", "--advice-interval", "3",
+              "--await-say", "info:0", "--await-ms", c.awaitMs, "--advice-log",
+              dir.file("advice.log"), "--linger-ms", "60000"});
+    UdpPeer coach;
+    ASSERT_EQ(handshake(coach, port, "Foxes", 1), std::vector<std::string>{"(init l ok)"});
+    int socket = coach.lastSenderPort();
+    coach.sendTo(socket, "(eye on)");
+    EXPECT_EQ(next(coach), "(ok eye on)");
+    for (int cycle = 0; cycle <= 4; ++cycle) EXPECT_EQ(next(coach), lines[cycle]);
+    std::string text;
+    if (c.say) {
+      EXPECT_FALSE(coach.receive(text, std::chrono::milliseconds(100))) << "cycle 5 waits";
+      coach.sendTo(socket, "(say " + info + ")");
+      EXPECT_EQ(next(coach), "(ok say)");
+      EXPECT_EQ(test_support::readLines(dir.file("advice.log")),
+                std::vector<std::string>{"4 l ok info 1 " + info});
+    }
+    ASSERT_TRUE(coach.receive(text, std::chrono::seconds(10)));
+    EXPECT_EQ(text, lines[5]);
+    ASSERT_TRUE(sim->signal(SIGTERM));
+    ASSERT_TRUE(sim->waitFor(std::chrono::seconds(10)));
+    EXPECT_EQ(test_support::readFile(dir.file("sim.err")),
+              c.say ? "" : "touchliner-sim: no info say from coach l at cycle 4 within 500 ms\n");
+  }
+}
+
 TEST_F(SimTest, TermEndsTheSimWithItsLogComplete) {
   startSim({"--script", script({"(see_global 0)"}), "--no-params"});
   UdpPeer coach;
   ASSERT_EQ(handshake(coach, port, "Foxes", 1), std::vector<std::string>{"(init l ok)"});
-  coach.sendTo(coach.lastSenderPort(), "(ear on)");
+  int socket = coach.lastSenderPort();
+  coach.sendTo(socket, "(ear on)");
   EXPECT_EQ(next(coach), "(ok ear on)");
+  // A command that arrives while the sim cannot run, the stop request behind it: the sim
+  // still reads it before it ends.
+  ASSERT_TRUE(sim->signal(SIGSTOP));
+  ASSERT_TRUE(test_support::waitUntil([&] { return !sim->signalPending(SIGSTOP); },
+                                      std::chrono::seconds(5)));
+  coach.sendTo(socket, "(ear off)");
   ASSERT_TRUE(sim->signal(SIGTERM));
+  ASSERT_TRUE(sim->signal(SIGCONT));
   ASSERT_TRUE(sim->waitFor(std::chrono::seconds(5)));
   EXPECT_EQ(sim->exitStatus(), 0);
   std::vector<LogEntry> log = simLog();
-  ASSERT_EQ(log.size(), 2u);
+  ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[1].cycle, 0);
   EXPECT_EQ(log[1].where, "l");
   EXPECT_EQ(log[1].text, "(ear on)");
+  EXPECT_EQ(log[2].text, "(ear off)");
 }
 
 TEST_F(SimTest, BadCommandLineAndHelp) {
