@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/coach/e2e_fixture.h"
+#include "tests/support/udp_peer.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ TEST_F(EndToEndTest, TrainerEndsWithStatistics) {
   } cases[] = {
       {"half time, then time over", "(hear 2 referee half_time)", "(hear 4 referee time_over)", 1,
        "Halftime: starting again...\nSending: (start)\n"},
-      {"two half times", "(hear 2 referee half_time)", "(hear 4 referee half_time)", 2,
-       "Halftime: starting again...\nSending: (start)\n"},
       {"time up", "", "(hear 4 referee time_up)", 0, "New playmode: play_on\n"},
       {"extended time", "", "(hear 4 referee time_extended)", 0, "Extended: stoping game...\n"},
   };
@@ -54,7 +53,6 @@ TEST_F(EndToEndTest, TrainerEndsWithStatistics) {
     SCOPED_TRACE(c.name);
     auto script = fourViews(c.afterSecond);
     script.push_back(c.last);
-    if (c.starts == 2) script.push_back("(hear 4 referee time_over)");
     // The sim stays until the trainer has ended: every "(start)" it sent has arrived by then,
     // and the sim reads what has arrived before it ends.
     startSim(script, {}, 60000);
@@ -74,6 +72,38 @@ TEST_F(EndToEndTest, TrainerEndsWithStatistics) {
     }
     EXPECT_EQ(starts, c.starts);
   }
+}
+
+// Two half times, each answered before the game goes on: the test plays the
+// server, so the trainer cannot take both announcements in one intake (the
+// flag would then send one "(start)" for both, as two announcements within one
+// wake-up always do).
+TEST_F(EndToEndTest, TrainerRestartsAfterEveryHalfTime) {
+  test_support::UdpPeer server;
+  ASSERT_TRUE(server.ok());
+  startCoach({"-T", "-h", "127.0.0.1", "-p", std::to_string(server.port())});
+  std::string text;
+  ASSERT_TRUE(server.receive(text, 5s)) << coachErr();
+  ASSERT_EQ(text, "(eye on)");
+  ASSERT_TRUE(server.receive(text, 5s)) << coachErr();
+  ASSERT_EQ(text, "(ear on)");
+  // Whether "(start)" comes as the next datagram within the bound.
+  auto startArrives = [&] { return server.receive(text, 10s) && text == "(start)"; };
+
+  auto script = fourViews("(hear 2 referee half_time)");
+  for (const auto& line : script) {
+    ASSERT_TRUE(server.reply(line));
+    if (line == "(hear 2 referee half_time)") {
+      ASSERT_TRUE(startArrives()) << text;
+    }
+  }
+  ASSERT_TRUE(server.reply("(hear 4 referee half_time)"));
+  ASSERT_TRUE(startArrives()) << text;
+  ASSERT_TRUE(server.reply("(hear 4 referee time_over)"));
+  ASSERT_TRUE(coach->waitFor(10s)) << coachErr();
+  EXPECT_EQ(coach->exitStatus(), 0);
+  EXPECT_EQ(coachErr(), statistics);
+  EXPECT_FALSE(server.receive(text, 100ms)) << "nothing after the two starts: " << text;
 }
 
 TEST_F(EndToEndTest, TrainerIgnoresSignalsWithoutFlags) {
