@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::fputs(analyseHelp(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs(analyseVersion().c_str(), stdout);
+    return 0;
+  }
 
   RecordedMatch match;
   if (!readRecordedMatch(options.matchFile, match)) {

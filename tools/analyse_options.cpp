@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "touchliner/version.h"
+
 namespace {
 
 const char* kHelp =
@@ -56,6 +58,7 @@ const char* kHelp =
     "  --always           region records also for states with nobody around the ball\n"
     "  --keep-copy        learn: also copy everything sent to /tmp/foil.output\n"
     "  --help, -h         this text\n"
+    "  --version          print \"touchliner-analyse VERSION\" and exit\n"
     "\n"
     "Slots 0 to 10 always hold the left team, 11 to 21 the right team, so the\n"
     "results do not depend on which team is the own one once its name is right.\n"
@@ -135,6 +138,9 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
     if (word == "--help" || word == "-h") {
       options.help = true;
       return true;
+    } else if (word == "--version") {
+      options.version = true;
+      return true;
     } else if (word == "--team") {
       if (!value(options.team)) return false;
     } else if (word == "--side") {
@@ -182,4 +188,8 @@ bool parseCycle(const std::string& text, int& cycle) {
 
 const char* analyseHelp() {
   return kHelp;
+}
+
+std::string analyseVersion() {
+  return std::string("touchliner-analyse ") + TOUCHLINER_VERSION + "\n";
 }

@@ -15,13 +15,15 @@ struct AnalyseOptions {
   bool always = false;                 // --always
   bool keepCopy = false;               // --keep-copy
   bool help = false;                   // --help
+  bool version = false;                // --version
 };
 
 // Parses argv into options. Options may stand anywhere before the learner
 // program of "learn"; everything after that program is its arguments. Checks
 // the command's name and the number and words of its arguments (cycles are
 // checked by parseCycle). False with a one-line message in error when the
-// command line is wrong; true with help set for --help.
+// command line is wrong; true with help set for --help, or version set for
+// --version (the first of the two wins; nothing else is checked then).
 bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& options,
                          std::string& error);
 
@@ -30,3 +32,6 @@ bool parseCycle(const std::string& text, int& cycle);
 
 // The text --help prints.
 const char* analyseHelp();
+
+// The line --version prints: "touchliner-analyse VERSION\n", VERSION from the build.
+std::string analyseVersion();

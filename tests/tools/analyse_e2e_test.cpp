@@ -10,6 +10,7 @@
 
 #include "tests/support/process.h"
 #include "tests/tools/recorded_match.h"
+#include "touchliner/version.h"
 
 namespace {
 
@@ -65,10 +66,20 @@ TEST_F(AnalyseTest, HelpDocumentsTheCommands) {
   for (const char* word :
        {"csv nearest|region left|right", "records nearest|region", "snapshot CYCLE FILE",
         "roles CYCLE", "learn left|right PROGRAM", "--team NAME", "--side l|r", "--output FILE",
-        "--always", "--keep-copy", "Exit status"}) {
+        "--always", "--keep-copy", "--version", "Exit status"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(r.err, "");
+}
+
+TEST_F(AnalyseTest, VersionIsTheBuildsWhereverTheOptionStands) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {match, "roles", "1", "--version"}}) {
+    ToolRun r = run(args);
+    EXPECT_EQ(r.status, 0) << args.size();
+    EXPECT_EQ(r.out, std::string("touchliner-analyse ") + TOUCHLINER_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST_F(AnalyseTest, WrongCommandLinesEndWithStatusTwo) {
