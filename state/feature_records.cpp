@@ -2,6 +2,7 @@
 // feature records of a cycle state.
 #include "state/feature_records.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,11 +12,15 @@
 
 namespace {
 
-// Reads the numbers of one record line in order; after the first failure every
-// later field is left alone.
+// Reads the numbers of one record from a stream in order, as the "%lg " of a
+// scanf format would: any white space, line ends included, may come before a
+// number, and reading stops right after the last number read. After the first
+// text that is not a number the rest of its line is passed over (so that the
+// next record can be read) and every later field is left alone; so is every
+// field after the end of the stream.
 class FieldReader {
  public:
-  explicit FieldReader(const std::string& line) : position(line.c_str()) {}
+  explicit FieldReader(FILE* file) : file(file) {}
 
   void real(double& field) {
     double value;
@@ -37,35 +42,54 @@ class FieldReader {
   int count() const { return numbersRead; }
 
  private:
+  // No number is this long; a longer word is not taken for one.
+  static constexpr std::size_t MAX_WORD = 256;
+
+  // Reads the next blank-separated word and the number at its start. A number
+  // glued to text ("8y") still counts; the text then ends the record.
   bool next(double& value) {
     if (failed) return false;
-    char* end = nullptr;
-    value = std::strtod(position, &end);
-    if (end == position) {
+    int c;
+    do {
+      c = std::fgetc(file);
+    } while (c != EOF && std::isspace(c));
+    std::string word;
+    bool tooLong = false;
+    for (; c != EOF && !std::isspace(c); c = std::fgetc(file)) {
+      if (word.size() < MAX_WORD) {
+        word.push_back(static_cast<char>(c));
+      } else {
+        tooLong = true;
+      }
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (word.empty()) {  // the end of the stream
       failed = true;
       return false;
     }
-    position = end;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    const bool number = end != word.c_str() && !tooLong;
+    if (!number || end != word.c_str() + word.size()) {
+      failed = true;
+      passLineEnd();
+    }
+    if (!number) return false;
     ++numbersRead;
     return true;
   }
 
-  const char* position;
+  void passLineEnd() {
+    int c;
+    do {
+      c = std::fgetc(file);
+    } while (c != EOF && c != '\n');
+  }
+
+  FILE* file;
   bool failed = false;
   int numbersRead = 0;
 };
-
-// The next line of file that holds more than blanks, without its line end;
-// false at the end of the file.
-bool nextRecordLine(FILE* file, std::string& line) {
-  for (;;) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-    if (line.find_first_not_of(" \t\r\f\v") != std::string::npos) return true;
-    if (c == EOF) return false;
-  }
-}
 
 bool selectedForRow(const CycleState& state, bool forRight) {
   return state.possessionSide == (forRight ? -1 : 1);

@@ -36,13 +36,18 @@ void writeNearestRecord(const CycleState& state, FILE* file);
 // are 0.
 void writeRegionRecord(const CycleState& state, FILE* file, bool always);
 
-// Reads the next non-blank line of file as a nearest record into state
-// (ballPos, not ball). Integer fields take the number rounded to the nearest
+// Reads the next nearest record of file into state (ballPos, not ball), as
+// the scanf-style format "%lg %lg %lg ... %lg\n" would: any white space, line
+// ends included, may stand before each of the 30 numbers, so a record spread
+// over several lines is read whole, and the next call begins right after the
+// last number read. Integer fields take the number rounded to the nearest
 // integer (halves to even, clamped to the field's range); ballDirection and
-// ballDistance take it as read. Reading stops at the end of the line or at the
-// first text that is not a number: the fields not read keep their values, and
-// so does an integer field whose number is not finite. Returns how many of the
-// 30 numbers were read (0 at the end of the file).
+// ballDistance take it as read. Reading stops at the end of the file or at the
+// first text that is not a number (the rest of that line is then passed over,
+// so that the next call begins on the next line; a number glued to text, as
+// "8y", still counts): the fields not read keep their values, and so does an
+// integer field whose number is not finite. Returns how many of the 30 numbers
+// were read (0 at the end of the file).
 int readNearestRecord(CycleState& state, FILE* file);
 // As readNearestRecord for a region record (25 numbers; ballPos is the only
 // field taken as read).

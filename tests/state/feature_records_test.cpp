@@ -232,6 +232,44 @@ TEST(FeatureRecords, RoundTripsThroughText) {
   EXPECT_EQ(back->ball.x, 99) << "readers write ballPos only";
 }
 
+// What text becomes with every occurrence of from replaced by to.
+std::string replaced(std::string text, char from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, 1, to);
+  }
+  return text;
+}
+
+TEST(FeatureRecords, ReadWholeWhereverTheLinesBreak) {
+  auto s = filledState();
+  const std::string nearest = written([&](FILE* f) { writeNearestRecord(*s, f); });
+  const std::string region = written([&](FILE* f) { writeRegionRecord(*s, f, true); });
+  const std::string nearestLine = nearest.substr(0, nearest.size() - 1);  // without its line end
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"one record per line, as written", nearest + region},
+      {"every blank a line end", replaced(nearest + region, ' ', "\n")},
+      {"blank lines, tabs and carriage returns between numbers",
+       replaced(nearest + region, ' ', " \r\n\n\t")},
+      {"both records on one line", nearestLine + " " + region},
+      {"the next record starting on the last number's line", nearestLine + "\n" + region},
+      {"no line end at the end of the file", nearest + region.substr(0, region.size() - 1)},
+  };
+  for (const Case& c : cases) {
+    FILE* in = streamOf(c.text);
+    auto back = emptyState(99, 99);
+    EXPECT_EQ(readNearestRecord(*back, in), 30) << c.name;
+    EXPECT_EQ(readRegionRecord(*back, in), 25) << c.name;
+    EXPECT_EQ(readNearestRecord(*back, in), 0) << c.name << ": end of file";
+    std::fclose(in);
+    SCOPED_TRACE(c.name);
+    expectSameNearest(*s, *back);
+    expectSameRegion(*s, *back);
+  }
+}
+
 TEST(FeatureRecords, IntegerFieldsRoundHalvesToEven) {
   struct Case {
     const char* text;
@@ -254,7 +292,8 @@ TEST(FeatureRecords, ShortOrDamagedRecordKeepsTheFieldsNotRead) {
     const char* text;
     int count;
   } cases[] = {
-      {"ends after the ball", "7 8\n1 2 1 ", 2},
+      {"ends after the ball", "7 8\n", 2},
+      {"cut short at the end of the file, over lines", "7\n8\n\n  ", 2},
       {"text instead of a number", "7 8 x 1 2 3\n", 2},
       {"number glued to text", "7 8y 1 2 3\n", 2},
       {"not finite integer", "7 8 nan\n", 3},
@@ -269,13 +308,21 @@ TEST(FeatureRecords, ShortOrDamagedRecordKeepsTheFieldsNotRead) {
     expectSameNearest(*before, *s);
     std::fclose(in);
   }
-  // The record after a damaged line is read in full.
-  auto s = emptyState();
-  FILE* in = streamOf("1 2 x\n" + written([&](FILE* f) { writeNearestRecord(*filledState(), f); }));
-  EXPECT_EQ(readNearestRecord(*s, in), 2);
-  EXPECT_EQ(readNearestRecord(*s, in), 30);
-  std::fclose(in);
-  expectSameNearest(*filledState(), *s);
+  // The rest of a damaged record's line is passed over: the record after it is
+  // read in full, also when the damage comes lines into the record.
+  const std::string record = written([&](FILE* f) { writeNearestRecord(*filledState(), f); });
+  const struct {
+    const char* text;
+    int count;
+  } damagedRecords[] = {{"1 2 x\n", 2}, {"1\n2\nx 3 4\n", 2}, {"1 2 3y 4\n", 3}};
+  for (const auto& damaged : damagedRecords) {
+    auto s = emptyState();
+    FILE* in = streamOf(damaged.text + record);
+    EXPECT_EQ(readNearestRecord(*s, in), damaged.count) << damaged.text;
+    EXPECT_EQ(readNearestRecord(*s, in), 30) << damaged.text;
+    std::fclose(in);
+    expectSameNearest(*filledState(), *s);
+  }
 
   auto r = filledState();
   FILE* region = streamOf("1 1 1 1 1 1 1 1 1 1\n");
