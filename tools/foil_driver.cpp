@@ -2,6 +2,7 @@
 #include "tools/foil_driver.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -34,11 +35,25 @@ class IgnoreBrokenPipe {
   struct sigaction saved {};
 };
 
+// Empty when the wait status of the shell that ran the learner tells a normal
+// end; otherwise what went wrong.
+std::string learnerFailure(int status) {
+  if (status == -1) return "its end could not be waited for";
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  if (!WIFEXITED(status)) return "ended abnormally";
+  int code = WEXITSTATUS(status);
+  if (code == 0) return "";
+  std::string failure = "exit status " + std::to_string(code);
+  if (code == 126) failure += " (command not executable)";
+  if (code == 127) failure += " (command not found)";
+  return failure;
+}
+
 }  // namespace
 
 FoilDriver::FoilDriver(const std::string& learnerProgram, const std::string& learnerArguments,
                        bool keepCopy)
-    : keepCopy(keepCopy) {
+    : keepCopy(keepCopy), learnerProgram(learnerProgram) {
   command = learnerProgram + " " + learnerArguments + " -v0" + " >" + resultFile;
 }
 
@@ -74,6 +89,8 @@ bool FoilDriver::runLabel(int side, const CycleState* startState, const std::str
     if (copyFile == nullptr) std::fprintf(stderr, "Warning, cannot write %s.\n", COPY_FILE);
   }
   std::fflush(nullptr);  // the learner must not inherit unwritten output
+  std::remove(
+      resultFile.c_str());  // a result left by an earlier run must not be read as this one's
   learnerInput = popen(command.c_str(), "w");
   if (learnerInput == nullptr) {
     std::fprintf(stderr, "Warning, cannot start the learner: %s\n", command.c_str());
@@ -103,20 +120,27 @@ bool FoilDriver::runLabel(int side, const CycleState* startState, const std::str
   if (std::fflush(learnerInput) != 0 || std::ferror(learnerInput)) {
     std::fprintf(stderr, "Warning, the learner did not read all of its input.\n");
   }
-  pclose(learnerInput);
+  int status = pclose(learnerInput);
   learnerInput = nullptr;
   if (copyFile != nullptr) std::fclose(copyFile);
   copyFile = nullptr;
 
+  std::string failure = learnerFailure(status);
+  if (failure.empty() && !std::ifstream(resultFile)) failure = "no result file " + resultFile;
+  if (!failure.empty()) {
+    std::fprintf(stderr, "The learner %s failed on %s: %s.\n", learnerProgram.c_str(),
+                 label.c_str(), failure.c_str());
+    return false;
+  }
   printLearnerResult(readLearnerResult(resultFile), std::cout);
   return true;
 }
 
 bool FoilDriver::runAllLabels(int side, const CycleState* startState) {
-  bool started = runLabel(side, startState, "pass", LABEL_PASS);
-  started = runLabel(side, startState, "dribble", LABEL_DRIBBLE) && started;
-  started = runLabel(side, startState, "shoot", LABEL_SHOOT) && started;
-  return started;
+  // A learner that failed once would fail the same way for the other labels.
+  return runLabel(side, startState, "pass", LABEL_PASS) &&
+         runLabel(side, startState, "dribble", LABEL_DRIBBLE) &&
+         runLabel(side, startState, "shoot", LABEL_SHOOT);
 }
 
 LearnerResult readLearnerResult(const std::string& fileName) {

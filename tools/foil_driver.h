@@ -42,11 +42,17 @@ class FoilDriver {
   // section-sign line, the positive training examples of the 1200 states from
   // startState back, ";", the negative ones, ".", an empty line, the label, then
   // the test examples of the 4800 states before those and "."; waits for the
-  // learner and prints its result to standard output. Returns false (with a
-  // warning) when the learner cannot be started.
+  // learner and prints its result to standard output. The result file is
+  // removed before the learner starts, so an earlier run's cannot be taken for
+  // this one's. Returns false when the learner cannot be started ("Warning,
+  // cannot start the learner: COMMAND"), or when it fails; then nothing is
+  // printed to standard output and "The learner PROGRAM failed on LABEL: WHY."
+  // goes to standard error, WHY being "exit status N" (with " (command not
+  // found)" for 127, " (command not executable)" for 126), "ended by signal N"
+  // or "no result file /tmp/foil.tmp".
   bool runLabel(int side, const CycleState* startState, const std::string& label, int labelIndex);
-  // runLabel for "pass", "dribble" and "shoot" in this order; false when any
-  // run could not start its learner.
+  // runLabel for "pass", "dribble" and "shoot" in this order, up to the first
+  // run that fails; false when one did.
   bool runAllLabels(int side, const CycleState* startState);
 
   // Sends text and a line end to the learner (and to the copy file when
@@ -63,6 +69,8 @@ class FoilDriver {
 
  private:
   void sendHeader(const std::string& label);
+
+  std::string learnerProgram;  // names the learner in failure messages
 };
 
 // Reads a learner result file: a line beginning with "pass:" starts the rule

@@ -209,6 +209,57 @@ TEST_F(FoilDriverTest, LearnerThatStopsReadingDoesNotKillTheDriver) {
   EXPECT_EQ(out, "\n\n\nResult:\n=======\n\n\n");
 }
 
+TEST_F(FoilDriverTest, FailingLearnerEndsTheRunsWithAMessage) {
+  const std::string notExecutable = dir.file("plain.sh");
+  ASSERT_TRUE(writeFile(notExecutable, "#!/bin/sh\n"));
+  auto script = [&](const std::string& name, const std::string& body) {
+    std::string path = dir.file(name);
+    EXPECT_TRUE(writeFile(path, "#!/bin/sh\ncat >/dev/null\n" + body));
+    EXPECT_EQ(chmod(path.c_str(), 0755), 0);
+    return path;
+  };
+  struct Case {
+    std::string program;
+    std::string why;
+  } cases[] = {
+      {"/nonexistent/program", "exit status 127 (command not found)"},
+      {notExecutable, "exit status 126 (command not executable)"},
+      {script("exit3.sh", "exit 3\n"), "exit status 3"},
+      {script("remove.sh", "rm -f /tmp/foil.tmp\n"), "no result file /tmp/foil.tmp"},
+  };
+  StateChain chain(1300);
+  fillPassHistory(chain);
+  for (const Case& c : cases) {
+    FoilDriver driver(c.program, "", false);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(driver.runAllLabels(1, chain.newest())) << c.program;
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "") << c.program << ": no result is printed";
+    std::string message = "The learner " + c.program + " failed on pass: " + c.why + ".\n";
+    ASSERT_GE(err.size(), message.size()) << c.program;
+    EXPECT_EQ(err.substr(err.size() - message.size()), message) << c.program;
+    EXPECT_EQ(err.find("\ndribble\n"), std::string::npos) << c.program << ": the runs stop";
+  }
+}
+
+TEST_F(FoilDriverTest, AnalyseToolEndsWithStatusOneWhenTheLearnerFails) {
+  ASSERT_TRUE(writeFile(dir.file("match.txt"), tools_test::recordedMatch()));
+  auto child = test_support::ChildProcess::start(
+      TOUCHLINER_ANALYSE_BIN, {dir.file("match.txt"), "learn", "left", "/nonexistent/program"},
+      dir.file("out"), dir.file("err"));
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(child->waitFor(std::chrono::seconds(60)));
+  EXPECT_EQ(child->exitStatus(), 1);
+  EXPECT_EQ(readFile(dir.file("out")), "");
+  std::string err = readFile(dir.file("err"));
+  std::string message =
+      "The learner /nonexistent/program failed on pass: exit status 127 (command not found).\n";
+  ASSERT_GE(err.size(), message.size()) << err;
+  EXPECT_EQ(err.substr(err.size() - message.size()), message) << err;
+}
+
 TEST_F(FoilDriverTest, AnalyseToolRunsTheLearnerForAllThreeLabels) {
   ASSERT_TRUE(writeFile(dir.file("match.txt"), tools_test::recordedMatch()));
   ASSERT_TRUE(writeFile(dir.file("pass_header.foil"), "pass header\n\xA7\n"));
