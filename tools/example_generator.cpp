@@ -47,7 +47,8 @@ std::string exampleLine(const CycleState& state, double sectorAngle) {
     line << ',' << entry.side << ',' << sectorOf(entry.ballDirection, sectorAngle) << ','
          << entry.ballDistance;
   }
-  line << ',' << state.cyclesToPass << ',' << state.cyclesToShot << ',' << state.cyclesToLoss;
+  // The countdowns to the next pass, shot and loss are left out: they are what
+  // the labels are made of, so the learner would learn them instead of the play.
   return line.str();
 }
 

@@ -22,12 +22,14 @@ bool startsAction(const CycleState& state, int labelIndex, int side);
 // labelled action.
 bool holdsWithoutAction(const CycleState& state, int labelIndex, int side);
 
-// The example line of state: its nearest record separated by commas,
-//   ballX,ballY,possessionSide,{side,sector,ballDistance} for the 8 nearest,
-//   cyclesToPass,cyclesToShot,cyclesToLoss
-// with numbers in default formatting and each ball direction replaced by the
-// number of its sector of sectorAngle degrees (floor(direction / sectorAngle),
-// 360 counting as 0). A sectorAngle that is not above 0 keeps the directions.
+// The example line of state: its nearest record without the countdowns
+// (cyclesToPass, cyclesToShot and cyclesToLoss give the labels away),
+// separated by commas,
+//   ballX,ballY,possessionSide,{side,sector,ballDistance} for the 8 nearest
+// (27 numbers) with numbers in default formatting and each ball direction
+// replaced by the number of its sector of sectorAngle degrees
+// (floor(direction / sectorAngle), 360 counting as 0). A sectorAngle that is
+// not above 0 keeps the directions.
 std::string exampleLine(const CycleState& state, double sectorAngle);
 
 // Walks from start over at most cycles states along previous (start included)

@@ -29,7 +29,8 @@ TEST(ExampleLine, NearestRecordWithDirectionSectors) {
   s.cyclesToShot = 12;
   s.cyclesToLoss = NO_EVENT;
   EXPECT_EQ(exampleLine(s, 45.0),
-            "1.5,-2,-1,1,0,0,1,0,0.5,1,1,1,1,2,1.5,-1,4,2,-1,7,2.5,-1,7,3,-1,0,3.5,0,12,41");
+            "1.5,-2,-1,1,0,0,1,0,0.5,1,1,1,1,2,1.5,-1,4,2,-1,7,2.5,-1,7,3,-1,0,3.5")
+      << "no countdowns: they give the labels away";
   EXPECT_EQ(exampleLine(s, 90.0).substr(0, 22), "1.5,-2,-1,1,0,0,1,0,0.");
   EXPECT_EQ(exampleLine(s, 0).substr(0, 25), "1.5,-2,-1,1,0,0,1,44.9,0.") << "no sectors";
 }

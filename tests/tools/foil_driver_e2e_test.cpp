@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -286,6 +287,8 @@ TEST_F(FoilDriverTest, AnalyseToolRunsTheLearnerForAllThreeLabels) {
   ASSERT_EQ(pass.size(), 10u) << log;
   EXPECT_EQ(pass[0], "pass header");
   EXPECT_EQ(pass[1].rfind("5.5,0.5,1,1,0,0.707107,", 0), 0u) << pass[1];
+  EXPECT_EQ(std::count(pass[1].begin(), pass[1].end(), ','), 26)
+      << "ball, possession and the eight nearest, no countdowns: " << pass[1];
   EXPECT_EQ(pass[2], ";");
   EXPECT_EQ(pass[3].rfind("5.5,9.356,1,", 0), 0u) << pass[3];
   EXPECT_EQ(pass[4].rfind("5.5,9.356,1,", 0), 0u) << pass[4];
