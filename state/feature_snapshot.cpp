@@ -16,5 +16,8 @@ bool writeSnapshot(const CycleState& state, const std::string& fileName) {
     const PlayerState& player = state.players[slot];
     std::fprintf(file, "p %d %lf %lf %d\n", slot, player.x, player.y, state.playerTags[slot]);
   }
-  return std::fclose(file) == 0;
+  bool written = !std::ferror(file);
+  written = std::fclose(file) == 0 && written;  // a full disk shows here at the latest
+  if (!written) std::fprintf(stderr, "Warning, cannot write snapshot %s.\n", fileName.c_str());
+  return written;
 }

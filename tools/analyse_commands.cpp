@@ -15,10 +15,11 @@
 
 namespace {
 
-// Standard output, or the --output file; closes the file when done.
+// Standard output, or the --output file. finish() tells whether everything
+// written reached it; the destructor closes a file that finish() did not.
 class Output {
  public:
-  explicit Output(const std::string& name) {
+  explicit Output(const std::string& name) : name(name) {
     if (name.empty()) {
       file = stdout;
     } else {
@@ -28,12 +29,28 @@ class Output {
   }
   ~Output() {
     if (file != nullptr && file != stdout) std::fclose(file);
-    if (file == stdout) std::fflush(stdout);
   }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
+  // Flushes and, for a named file, closes it. Returns the exit status: 0, or 1
+  // after "Cannot write FILE." (or "Cannot write standard output.") when a
+  // write failed, as on a full disk.
+  int finish() {
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    if (file != stdout) {
+      written = std::fclose(file) == 0 && written;
+      file = nullptr;
+    }
+    if (written) return 0;
+    std::fprintf(stderr, "Cannot write %s.\n", name.empty() ? "standard output" : name.c_str());
+    return 1;
+  }
+
   FILE* file;
+
+ private:
+  std::string name;
 };
 
 int sideOfWord(const std::string& word) {
@@ -53,7 +70,7 @@ int writeCsv(const AnalyseOptions& options, StateHistory& history) {
       writeNearestCsv(*state, forRight, out.file);
     }
   }
-  return 0;
+  return out.finish();
 }
 
 int writeRecords(const AnalyseOptions& options, StateHistory& history) {
@@ -71,7 +88,7 @@ int writeRecords(const AnalyseOptions& options, StateHistory& history) {
       writeNearestRecord(*state, out.file);
     }
   }
-  return 0;
+  return out.finish();
 }
 
 // The state of the cycle named by text, or nullptr after an error message.
@@ -126,7 +143,7 @@ int writeRoles(const AnalyseOptions& options, StateHistory& history) {
   std::fprintf(out.file, "team number role zone x y\n");
   writeTeamRoles(*state, 1, out.file);
   writeTeamRoles(*state, -1, out.file);
-  return 0;
+  return out.finish();
 }
 
 int runLearner(const AnalyseOptions& options, StateHistory& history) {

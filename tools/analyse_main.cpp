@@ -9,6 +9,17 @@
 #include "tools/analyse_options.h"
 #include "tools/match_reader.h"
 
+namespace {
+
+// "its teams are 'A' and 'B'" or "its only team is 'A'", for a match whose
+// views name at least one team.
+std::string teamsOf(const RecordedMatch& match) {
+  if (match.rightTeam.empty()) return "its only team is '" + match.leftTeam + "'";
+  return "its teams are '" + match.leftTeam + "' and '" + match.rightTeam + "'";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   AnalyseOptions options;
   std::string error;
@@ -29,6 +40,21 @@ int main(int argc, char** argv) {
   RecordedMatch match;
   if (!readRecordedMatch(options.matchFile, match)) {
     std::fprintf(stderr, "Cannot read match file %s.\n", options.matchFile.c_str());
+    return 1;
+  }
+  // Judged before anything is replayed, so a wrong file gets one message
+  // rather than one complaint per line.
+  std::string reason;
+  if (!isRecordedMatch(match, reason)) {
+    std::fprintf(stderr, "%s is not a recorded match: %s.\n", options.matchFile.c_str(),
+                 reason.c_str());
+    return 1;
+  }
+  warnLongLines(match, options.matchFile);
+  if (!options.team.empty() && !match.leftTeam.empty() && options.team != match.leftTeam &&
+      options.team != match.rightTeam) {
+    std::fprintf(stderr, "No team '%s' in %s; %s.\n", options.team.c_str(),
+                 options.matchFile.c_str(), teamsOf(match).c_str());
     return 1;
   }
   resetSettings();

@@ -14,7 +14,9 @@ const char* kHelp =
     "Reads the recorded match MATCH (server messages one per line, as touchliner-sim\n"
     "plays and records them; blank lines and lines starting with # are skipped)\n"
     "through the coach's own message intake into a history of cycle states, then\n"
-    "runs COMMAND on that history.\n"
+    "runs COMMAND on that history. A file with no view (\"(see_global\" or\n"
+    "\"(see \"), or in which more than half of the lines do not start like a\n"
+    "server message (\"(\" and a lower-case letter), is refused as a whole.\n"
     "\n"
     "Commands:\n"
     "  csv nearest|region left|right\n"
@@ -53,7 +55,8 @@ const char* kHelp =
     "\n"
     "Options:\n"
     "  --team NAME        the own team's name in the recording (default: the team\n"
-    "                     playing on the own side, as the views name it)\n"
+    "                     playing on the own side, as the views name it); a name\n"
+    "                     the views do not give is refused\n"
     "  --side l|r         the own team's side (default: from the recorded init\n"
     "                     reply, else l)\n"
     "  --output FILE, -o FILE\n"
@@ -68,9 +71,10 @@ const char* kHelp =
     "CYCLE is a simulation cycle of the recording; when several states share it\n"
     "(the clock stands still outside play), the last of them is used.\n"
     "\n"
-    "Exit status: 0 on success; 1 when the match or an output file cannot be\n"
-    "used, a cycle has no state or the learner cannot be started; 2 for a wrong\n"
-    "command line.\n";
+    "Exit status: 0 on success; 1 when the match cannot be read or is not a\n"
+    "recording, --team names no team of it, an output file cannot be written, a\n"
+    "cycle has no state, or the learner cannot be started or fails; 2 for a\n"
+    "wrong command line.\n";
 
 bool isOneOf(const std::string& word, const char* a, const char* b) {
   return word == a || word == b;

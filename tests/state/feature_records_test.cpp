@@ -446,12 +446,15 @@ TEST(FeatureSnapshot, WritesBallAndAllSlots) {
   EXPECT_EQ(test_support::readFile(name), expected);
 }
 
-TEST(FeatureSnapshot, UncreatableFileWarnsAndWritesNothing) {
+TEST(FeatureSnapshot, UnwritableFileWarnsAndFails) {
   auto s = emptyState();
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeSnapshot(*s, "/nonexistent-dir/snap.txt"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning, cannot write snapshot /nonexistent-dir/snap.txt.\n");
+  // A file that cannot be created, and one whose writes fail (a full disk).
+  for (const std::string name : {"/nonexistent-dir/snap.txt", "/dev/full"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeSnapshot(*s, name)) << name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning, cannot write snapshot " + name + ".\n");
+  }
 }
 
 }  // namespace

@@ -112,8 +112,6 @@ TEST_F(AnalyseTest, WrongCommandLinesEndWithStatusTwo) {
 
 TEST_F(AnalyseTest, FailuresEndWithStatusOneAndAClearMessage) {
   std::string absent = dir.file("absent.txt");
-  std::string empty = dir.file("empty.txt");
-  ASSERT_TRUE(writeFile(empty, "# nothing recorded\n\n"));
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -128,13 +126,79 @@ TEST_F(AnalyseTest, FailuresEndWithStatusOneAndAClearMessage) {
        "Warning, cannot write snapshot /nonexistent-dir/s.\n"},
       {{match, "-o", "/nonexistent-dir/o", "records", "nearest"},
        "Cannot write /nonexistent-dir/o.\n"},
-      {{empty, "learn", "left", "/bin/cat"}, "No states in " + empty + " to learn from.\n"},
+      // Outputs whose writes fail (a full disk).
+      {{match, "-o", "/dev/full", "records", "nearest"}, "Cannot write /dev/full.\n"},
+      {{match, "-o", "/dev/full", "csv", "region", "left"}, "Cannot write /dev/full.\n"},
+      {{match, "-o", "/dev/full", "roles", "1"}, "Cannot write /dev/full.\n"},
+      {{match, "snapshot", "1", "/dev/full"}, "Warning, cannot write snapshot /dev/full.\n"},
+      {{match, "--team", "Nobody", "roles", "1"},
+       "No team 'Nobody' in " + match + "; its teams are 'Alpha' and 'Beta'.\n"},
   };
   for (const Case& c : cases) {
     ToolRun r = run(c.args);
     EXPECT_EQ(r.status, 1) << c.args[1] << " " << c.args.back();
     EXPECT_EQ(r.err, c.message) << c.args[1] << " " << c.args.back();
   }
+}
+
+TEST_F(AnalyseTest, StandardOutputThatCannotBeWrittenIsAnError) {
+  auto child = test_support::ChildProcess::start(
+      TOUCHLINER_ANALYSE_BIN, {match, "records", "nearest"}, "/dev/full", dir.file("err"));
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(child->waitFor(std::chrono::seconds(30)));
+  EXPECT_EQ(child->exitStatus(), 1);
+  EXPECT_EQ(readFile(dir.file("err")), "Cannot write standard output.\n");
+}
+
+// Files that are no recording are refused with one message before any line is
+// replayed, so none of them floods standard error with complaints.
+TEST_F(AnalyseTest, FilesThatAreNoRecordingAreRefusedAsAWhole) {
+  std::string adviceLog;
+  for (int cycle = 1; cycle <= 20; ++cycle) {
+    adviceLog += std::to_string(cycle * 300) +
+                 " l ok define 1 (define (definerule r1 direc ((true) (do our {7} (home (pt 0 "
+                 "0))))))\n";
+  }
+  std::string binary;
+  for (int i = 0; i < 20000; ++i) binary.push_back(static_cast<char>((i * 7919) % 251));
+  std::string views = tools_test::recordedMatch();  // 12 messages, 10 of them views
+  std::string junk12;
+  for (int i = 0; i < 12; ++i) junk12 += "junk " + std::to_string(i) + "\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"advice log", adviceLog, "20 of its 20 lines are not server messages"},
+      {"binary", binary, "lines are not server messages"},
+      {"empty file", "", "it holds no server messages"},
+      {"only comments and blank lines", "# nothing recorded\n\n", "it holds no server messages"},
+      {"messages without a view", "(init l ok)\n(hear 0 referee play_on)\n",
+       "it holds no global view"},
+      {"more junk lines than messages", views + junk12 + "junk\n",
+       "13 of its 25 lines are not server messages"},
+  };
+  for (const Case& c : cases) {
+    std::string file = dir.file("not-a-match");
+    ASSERT_TRUE(writeFile(file, c.text));
+    ToolRun r = run({file, "records", "nearest"});
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err.rfind(file + " is not a recorded match: ", 0), 0u) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find(c.reason + ".\n"), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_EQ(linesOf(r.err).size(), 1u) << c.name << ": " << r.err;
+  }
+  ToolRun folder = run({dir.path(), "records", "nearest"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "Cannot read match file " + dir.path() + ".\n");
+  EXPECT_EQ(folder.out, "");
+
+  // Half the lines may be junk: each is then reported as the coach reports it.
+  ASSERT_TRUE(writeFile(dir.file("half.txt"), views + junk12));
+  ToolRun half = run({dir.file("half.txt"), "records", "nearest"});
+  EXPECT_EQ(half.status, 0);
+  EXPECT_EQ(linesOf(half.out).size(), 10u);
+  EXPECT_EQ(linesOf(half.err).size(), 24u) << "two lines per junk line";
 }
 
 TEST_F(AnalyseTest, CsvRowsForEachSideWithThePassLabel) {
@@ -252,6 +316,15 @@ TEST_F(AnalyseTest, TeamsArePlacedByNameWhateverTheOwnSide) {
 
   ToolRun swapped = run({match, "--team", "Beta", "records", "nearest", "left"});
   EXPECT_EQ(linesOf(swapped.out).size(), 3u) << "Beta placed left holds the ball three times";
+
+  // A --team name must be one the views give.
+  ToolRun wrongCase = run({match, "--team", "alpha", "records", "nearest"});
+  EXPECT_EQ(wrongCase.status, 1);
+  EXPECT_EQ(wrongCase.err, "No team 'alpha' in " + match + "; its teams are 'Alpha' and 'Beta'.\n");
+  EXPECT_EQ(wrongCase.out, "");
+  ToolRun notThere = run({alphaOnly, "--team", "Beta", "--side", "r", "records", "nearest"});
+  EXPECT_EQ(notThere.status, 1);
+  EXPECT_EQ(notThere.err, "No team 'Beta' in " + alphaOnly + "; its only team is 'Alpha'.\n");
 }
 
 }  // namespace
