@@ -143,6 +143,26 @@ void writeRegionCsv(const CycleState& state, bool forRight, FILE* file) {
   writeRowLabel(state, forRight, file);
 }
 
+std::string nearestCsvHeader() {
+  std::string header = "ballX,ballY,possession";
+  for (int k = 1; k <= 8; ++k) {
+    std::string n = std::to_string(k);
+    header += ",side" + n + ",direction" + n + ",distance" + n;
+  }
+  return header + ",pass\n";
+}
+
+std::string regionCsvHeader() {
+  std::string header = "ballX,ballY,possession";
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      std::string cell = std::to_string(i) + std::to_string(j);
+      header += ",left" + cell + ",right" + cell;
+    }
+  }
+  return header + ",pass\n";
+}
+
 void writeNearestRecord(const CycleState& state, FILE* file) {
   std::fprintf(file, "%g %g ", state.ballPos.x, state.ballPos.y);
   std::fprintf(file, "%d ", state.possessionSide);
@@ -168,9 +188,7 @@ void writeRegionRecord(const CycleState& state, FILE* file, bool always) {
 }
 
 int readNearestRecord(CycleState& state, FILE* file) {
-  std::string line;
-  if (!nextRecordLine(file, line)) return 0;
-  FieldReader in(line);
+  FieldReader in(file);
   in.real(state.ballPos.x);
   in.real(state.ballPos.y);
   in.integer(state.possessionSide);
@@ -186,9 +204,7 @@ int readNearestRecord(CycleState& state, FILE* file) {
 }
 
 int readRegionRecord(CycleState& state, FILE* file) {
-  std::string line;
-  if (!nextRecordLine(file, line)) return 0;
-  FieldReader in(line);
+  FieldReader in(file);
   for (auto& row : state.regionCounts) {
     for (auto& cell : row) {
       in.integer(cell[0]);

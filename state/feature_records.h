@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 class CycleState;
 
@@ -25,6 +26,13 @@ void writeNearestCsv(const CycleState& state, bool forRight, FILE* file);
 // As writeNearestCsv, with the nine cells' "left,right," counts in place of the
 // nearest entries.
 void writeRegionCsv(const CycleState& state, bool forRight, FILE* file);
+
+// Header rows naming the columns of the two kinds of rows, with a line end:
+// "ballX,ballY,possession,side1,direction1,distance1,...,distance8,pass" and
+// "ballX,ballY,possession,left00,right00,left01,...,right22,pass" (cell ij: i
+// along x, j along y, as in regionCounts).
+std::string nearestCsvHeader();
+std::string regionCsvHeader();
 
 // Writes the nearest record as one line: "%g %g " ballPos, "%d " possessionSide,
 // "%d %g %g " side, ballDirection, ballDistance of each nearest entry, then

@@ -62,6 +62,7 @@ int writeCsv(const AnalyseOptions& options, StateHistory& history) {
   if (out.file == nullptr) return 1;
   bool region = options.arguments[0] == "region";
   bool forRight = options.arguments[1] == "right";
+  std::fputs(region ? regionCsvHeader().c_str() : nearestCsvHeader().c_str(), out.file);
   for (const auto& state : history) {
     if (region) {
       countAroundBall(*state);

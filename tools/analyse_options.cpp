@@ -25,7 +25,7 @@ const char* kHelp =
     "      nearest the ball their side, direction and distance to the ball\n"
     "      (nearest) or the left,right player counts of the nine 10 m cells\n"
     "      around the ball (region), then the label yes or no (a pass of that\n"
-    "      side starts in this state).\n"
+    "      side starts in this state). A header row names the columns first.\n"
     "  records nearest|region [left|right]\n"
     "      Blank-separated feature records of every state, or only of the states\n"
     "      in which that side has the ball. Region records leave out states with\n"

@@ -4,6 +4,7 @@
 // with the learner driver, which owns the learner's fixed files.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -207,18 +208,29 @@ TEST_F(AnalyseTest, CsvRowsForEachSideWithThePassLabel) {
   EXPECT_EQ(left.out, "");
   EXPECT_EQ(left.err, "") << "the init reply is not dispatched";
   std::vector<std::string> rows = readLines(dir.file("left.csv"));
-  ASSERT_EQ(rows.size(), 7u) << "cycles 1 to 7 are the left side's";
-  for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_TRUE(endsWith(rows[i], i == 1 ? ",yes" : ",no")) << "cycle " << i + 1;
+  ASSERT_EQ(rows.size(), 8u) << "a header, then cycles 1 to 7, the left side's";
+  EXPECT_EQ(rows[0],
+            "ballX,ballY,possession,side1,direction1,distance1,side2,direction2,distance2,"
+            "side3,direction3,distance3,side4,direction4,distance4,side5,direction5,distance5,"
+            "side6,direction6,distance6,side7,direction7,distance7,side8,direction8,distance8,"
+            "pass");
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_TRUE(endsWith(rows[i], i == 2 ? ",yes" : ",no")) << "cycle " << i;
+    EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ','),
+              std::count(rows[0].begin(), rows[0].end(), ','))
+        << "a column per header name, cycle " << i;
   }
-  EXPECT_EQ(rows[0].rfind("5.5,0.5,left,left,45,0.707107,", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[1].rfind("5.5,0.5,left,left,45,0.707107,", 0), 0u) << rows[1];
 
   ToolRun right = run({match, "csv", "region", "right"});
   EXPECT_EQ(right.status, 0);
   std::vector<std::string> regionRows = linesOf(right.out);
-  ASSERT_EQ(regionRows.size(), 3u) << "cycles 8 to 10 are the right side's";
-  EXPECT_EQ(regionRows[0], "-5.5,0,right,1,0,1,0,1,0,0,1,0,1,0,1,1,0,1,0,1,0,no");
-  EXPECT_EQ(regionRows[2], "0,33,right,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,no");
+  ASSERT_EQ(regionRows.size(), 4u) << "a header, then cycles 8 to 10, the right side's";
+  EXPECT_EQ(regionRows[0],
+            "ballX,ballY,possession,left00,right00,left01,right01,left02,right02,left10,right10,"
+            "left11,right11,left12,right12,left20,right20,left21,right21,left22,right22,pass");
+  EXPECT_EQ(regionRows[1], "-5.5,0,right,1,0,1,0,1,0,0,1,0,1,0,1,1,0,1,0,1,0,no");
+  EXPECT_EQ(regionRows[3], "0,33,right,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,no");
 }
 
 TEST_F(AnalyseTest, RecordsOfEveryStateOrOfOneSide) {
