@@ -19,7 +19,7 @@ struct RecordedMatch {
 };
 
 // Reads fileName into match. Lines too long for the receive buffer
-// (RECEIVE_BUFFER_SIZE - 1 characters and more) are left out and noted in
+// (longer than RECEIVE_BUFFER_SIZE - 1 characters) are left out and noted in
 // longLines; a trailing carriage return is dropped. A line starts like a server
 // message when it starts with "(" and a lower-case letter. False when the file
 // cannot be opened or read (a folder, a read error).
