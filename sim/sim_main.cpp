@@ -10,6 +10,7 @@
 #include "sim/script_game.h"
 #include "sim/sim_options.h"
 #include "sim/sim_server.h"
+#include "touchliner/version.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << simHelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "touchliner-sim " << TOUCHLINER_VERSION << std::endl;
     return 0;
   }
   std::unique_ptr<GameSource> game = makeGame(options, error);

@@ -40,6 +40,7 @@ const IntOption intOptions[] = {
     {"--cycle-ms", &SimOptions::cycleMs, 0, 100000},
     {"--linger-ms", &SimOptions::lingerMs, 0, 600000},
     {"--clients", &SimOptions::clients, 1, 8},
+    {"--client-timeout", &SimOptions::clientTimeout, 0, 86400},
     {"--cycles", &SimOptions::cycles, 1, 1000000},
     {"--half-time", &SimOptions::halfTime, 0, 1000000},
     {"--extra-cycles", &SimOptions::extraCycles, 1, 1000000},
@@ -53,6 +54,7 @@ const TextOption textOptions[] = {
     {"--init-reply", &SimOptions::initReply}, {"--left", &SimOptions::leftName},
     {"--right", &SimOptions::rightName},      {"--truth", &SimOptions::truthFile},
     {"--record", &SimOptions::recordFile},    {"--advice-log", &SimOptions::adviceLogFile},
+    {"--ports-file", &SimOptions::portsFile},
 };
 
 const FlagOption flagOptions[] = {
@@ -60,6 +62,7 @@ const FlagOption flagOptions[] = {
     {"--no-params", &SimOptions::noParams},        {"--match", &SimOptions::match},
     {"--extra-time", &SimOptions::extraTime},      {"--show-advice", &SimOptions::showAdvice},
     {"--summary", &SimOptions::summary},           {"--help", &SimOptions::help},
+    {"--free-ports", &SimOptions::freePorts},      {"--version", &SimOptions::version},
 };
 
 // Reads "KIND:CYCLE" of --await-say, KIND a coach message kind with turns and CYCLE a whole
@@ -165,9 +168,15 @@ Ports and clients (each client is answered from a UDP socket of its own):
                        "(error no_more_team_or_player_or_goalie)".
   --trainer-port N     well-known trainer port (default 6001); no init, any first command
                        connects the trainer.
+  --free-ports         bind both well-known ports to free ports the system picks instead
+  --ports-file FILE    once both ports are bound, write "COACH_PORT TRAINER_PORT" and a line
+                       end to FILE (it appears whole: written aside, then renamed)
   --left NAME          reserve the left side for team NAME (a coach of another name goes right)
   --right NAME         reserve the right side for team NAME
   --clients N          the game begins once N clients have switched their eye on (default 1)
+  --client-timeout S   give up when the game has not begun S seconds after the start: say so
+                       on standard error and exit with status 3 (default 60, time enough to
+                       start a coach by hand; 0 waits for ever)
   Commands: "(eye on|off)" -> "(ok eye on|off)", "(ear on|off)" -> "(ok ear on|off)",
   "(start)" (trainer) -> "(ok start)", "(say MSG)" -> "(ok say)" or an "(error ...)" verdict,
   anything else -> "(error unknown_command)".
@@ -239,7 +248,11 @@ Pacing by the coach's turns (for tests on a busy machine):
   --await-ms N         wait at most N ms for a due say (default 10000); then the turn counts as
                        taken without a say, standard error names it and the game goes on
 
+  --version            print "touchliner-sim VERSION" and exit
+  -h, --help           print this text and exit
+
 Ends after the game and the linger time, or on SIGINT/SIGTERM (exit status 0). Status 1: a port
-or file could not be opened; 2: bad command line.
+or file could not be opened; 2: bad command line; 3: the game did not begin within
+--client-timeout.
 )HELP";
 }

@@ -20,6 +20,11 @@ struct SimOptions {
   int cycleMs = 100;   // wall-clock length of one cycle
   int lingerMs = 500;  // time the server stays up after its last message
   int clients = 1;     // clients with eye on before the game starts
+  // Seconds the server waits for the game to begin (--clients clients with eye on) before it
+  // gives up; 0 waits for ever. A minute leaves time to start a coach by hand.
+  int clientTimeout = 60;
+  bool freePorts = false;  // bind both well-known ports to ports the system picks
+  std::string portsFile;   // where to write "COACH_PORT TRAINER_PORT" once both are bound
   std::string scriptFile;
   std::string logFile;
   // Handshake shaping for tests.
@@ -51,6 +56,7 @@ struct SimOptions {
   std::vector<AwaitedSay> awaitedSays;
   int awaitMs = 10000;  // longest wait for one due say
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv into options. Returns false with a one-line reason in error when an option is

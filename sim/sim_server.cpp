@@ -12,6 +12,7 @@
 #include "sim/advice_summary.h"
 #include "sim/match_truth.h"
 #include "sim/param_messages.h"
+#include "sim/ports_file.h"
 
 namespace {
 
@@ -58,12 +59,15 @@ SimServer::SimServer(const SimOptions& options, std::unique_ptr<GameSource> game
 }
 
 bool SimServer::open(std::string& error) {
-  if (!coachPort_.open(options_.coachPort)) {
-    error = "cannot bind the coach port " + std::to_string(options_.coachPort);
+  if (!coachPort_.open(options_.freePorts ? 0 : options_.coachPort)) {
+    error = options_.freePorts ? std::string("cannot bind a free coach port")
+                               : "cannot bind the coach port " + std::to_string(options_.coachPort);
     return false;
   }
-  if (!trainerPort_.open(options_.trainerPort)) {
-    error = "cannot bind the trainer port " + std::to_string(options_.trainerPort);
+  if (!trainerPort_.open(options_.freePorts ? 0 : options_.trainerPort)) {
+    error = options_.freePorts
+                ? std::string("cannot bind a free trainer port")
+                : "cannot bind the trainer port " + std::to_string(options_.trainerPort);
     return false;
   }
   if (!options_.logFile.empty() && !log_.open(options_.logFile)) {
@@ -85,14 +89,27 @@ bool SimServer::open(std::string& error) {
     error = "cannot create the advice log " + options_.adviceLogFile;
     return false;
   }
+  // Last, so that whoever waits for the file finds the server ready.
+  if (!options_.portsFile.empty() &&
+      !writePortsFile(options_.portsFile, coachPort_.localPort(), trainerPort_.localPort())) {
+    error = "cannot write the ports file " + options_.portsFile;
+    return false;
+  }
   return true;
 }
 
 int SimServer::run() {
   installStopHandlers();
+  const bool clientDeadlineSet = options_.clientTimeout > 0;
+  const Clock::time_point clientDeadline =
+      Clock::now() + std::chrono::seconds(options_.clientTimeout);
   bool lingering = false;
   Clock::time_point lingerEnd;
   while (!stopRequested) {
+    if (!begun_ && clientDeadlineSet && Clock::now() >= clientDeadline) {
+      std::cerr << "touchliner-sim: " << clientTimeoutText() << std::endl;
+      return 3;
+    }
     checkHold();
     if (begun_ && !lingering && !holding_ && Clock::now() >= nextCycle_) {
       game_->step(*this);
@@ -117,8 +134,8 @@ int SimServer::run() {
     Clock::time_point wake = lingering  ? lingerEnd
                              : holding_ ? holdEnd_
                              : begun_   ? nextCycle_
-                                        : Clock::time_point{};
-    if (lingering || begun_) {
+                                        : clientDeadline;
+    if (lingering || begun_ || clientDeadlineSet) {
       auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(wake - Clock::now());
       if (wait.count() < 0) wait = std::chrono::nanoseconds(0);
       if (wait < std::chrono::seconds(1)) {
@@ -314,6 +331,18 @@ void SimServer::checkHold() {
   holding_ = false;
   // The coach has had its time; the next view still comes at least half a cycle later.
   nextCycle_ = std::max(nextCycle_, Clock::now() + std::chrono::milliseconds(options_.cycleMs) / 2);
+}
+
+std::string SimServer::clientTimeoutText() const {
+  std::string text =
+      "no game after " + std::to_string(options_.clientTimeout) + " s (--client-timeout): ";
+  if (clients_.empty()) return text + "no client connected";
+  int eyes = 0;
+  for (const auto& client : clients_) eyes += client->eyeOn ? 1 : 0;
+  return text + std::to_string(clients_.size()) +
+         (clients_.size() == 1 ? " client connected, " : " clients connected, ") +
+         std::to_string(eyes) + " of the " + std::to_string(options_.clients) +
+         " needed with eye on";
 }
 
 void SimServer::maybeBegin() {

@@ -20,10 +20,12 @@ class SimServer : public GameOutput {
   // Borrows options, which must outlive the server; owns the game.
   SimServer(const SimOptions& options, std::unique_ptr<GameSource> game);
 
-  // Binds the well-known ports and creates the output files. False with a reason in error.
+  // Binds the well-known ports (--free-ports: ports the system picks), creates the output
+  // files and, last, writes the ports file. False with a reason in error.
   bool open(std::string& error);
   // Serves until the game has finished and the linger time has passed, or until SIGINT or
-  // SIGTERM (what has arrived by then is still read). Returns the process's exit status.
+  // SIGTERM (what has arrived by then is still read): status 0. When the game has not begun
+  // within the client timeout, says so on standard error and returns 3.
   int run();
 
   void sendView(const std::string& text) override;
@@ -50,6 +52,8 @@ class SimServer : public GameOutput {
   void awaitDueSays();
   // Ends the hold once the due says have come or the wait has run out.
   void checkHold();
+  // The line on standard error when the client timeout has passed before the game began.
+  std::string clientTimeoutText() const;
 
   const SimOptions& options_;
   std::unique_ptr<GameSource> game_;

@@ -27,6 +27,25 @@ TEST(SimOptionsTest, DefaultsAreThoseOfAStockServer) {
   EXPECT_EQ(options.clangWindow, 300);
   EXPECT_FALSE(options.match);
   EXPECT_TRUE(options.awaitedSays.empty()) << "a stock server waits for nobody";
+  EXPECT_EQ(options.clientTimeout, 60) << "time enough to start a coach by hand";
+  EXPECT_FALSE(options.freePorts);
+  EXPECT_TRUE(options.portsFile.empty());
+  EXPECT_FALSE(options.version);
+}
+
+TEST(SimOptionsTest, ReadsTheOptionsOfUnattendedRuns) {
+  SimOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--free-ports", "--ports-file", "p.txt", "--client-timeout", "5", "--version"},
+                    options, error))
+      << error;
+  EXPECT_TRUE(options.freePorts);
+  EXPECT_EQ(options.portsFile, "p.txt");
+  EXPECT_EQ(options.clientTimeout, 5);
+  EXPECT_TRUE(options.version);
+  SimOptions forever;
+  ASSERT_TRUE(parse({"--client-timeout", "0"}, forever, error)) << error;
+  EXPECT_EQ(forever.clientTimeout, 0) << "0 waits for ever";
 }
 
 TEST(SimOptionsTest, ReadsEveryKindOfOption) {
@@ -105,6 +124,10 @@ TEST(SimOptionsTest, RefusesBadCommandLines) {
       {"--await-say", "info:1x"},
       {"--await-say", ":0"},
       {"--await-ms", "0"},
+      {"--client-timeout", "-1"},
+      {"--client-timeout", "2.5"},
+      {"--client-timeout", "86401"},
+      {"--ports-file"},
   };
   for (const auto& words : cases) {
     SimOptions options;
@@ -148,7 +171,12 @@ TEST(SimOptionsTest, HelpNamesEveryOption) {
                            "--right",
                            "--clients",
                            "--await-say",
-                           "--await-ms"}) {
+                           "--await-ms",
+                           "--client-timeout",
+                           "--free-ports",
+                           "--ports-file",
+                           "--version",
+                           "--help"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
 }
