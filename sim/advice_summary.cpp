@@ -68,6 +68,11 @@ void printAdviceSummary(std::ostream& out, const std::vector<std::unique_ptr<Say
         << ' ' << truth->names[1];
   }
   out << '\n';
+  printCoachSummaries(out, records, truth);
+}
+
+void printCoachSummaries(std::ostream& out, const std::vector<std::unique_ptr<SayRecord>>& records,
+                         const MatchTruth* truth) {
   if (records.empty()) out << "no coach-language messages received\n";
   summariseCoach(out, 'l', records, truth);
   summariseCoach(out, 'r', records, truth);

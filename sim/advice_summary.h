@@ -13,3 +13,9 @@
 // file), and then only the message counts are written.
 void printAdviceSummary(std::ostream& out, const std::vector<std::unique_ptr<SayRecord>>& records,
                         const MatchTruth* truth);
+
+// Writes the part of the summary that follows its first line: a line per coach that sent
+// anything (with truth, also how its rules compare with it), or "no coach-language messages
+// received" when records is empty.
+void printCoachSummaries(std::ostream& out, const std::vector<std::unique_ptr<SayRecord>>& records,
+                         const MatchTruth* truth);

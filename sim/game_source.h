@@ -31,4 +31,6 @@ class GameSource {
   virtual bool playOn() const = 0;
   // A trainer's "(start)": resumes a game that waits at half time.
   virtual void trainerStart() {}
+  // The score as "LEFT_NAME GOALS - GOALS RIGHT_NAME" for a game that keeps one, else empty.
+  virtual std::string scoreText() const { return {}; }
 };

@@ -46,6 +46,11 @@ void MatchGame::begin(const std::string& leftName, const std::string& rightName)
   beginBeforeKickOff();
 }
 
+std::string MatchGame::scoreText() const {
+  return names_[0] + ' ' + std::to_string(score_[0]) + " - " + std::to_string(score_[1]) + ' ' +
+         names_[1];
+}
+
 void MatchGame::announce(const std::string& text) {
   hears_.push_back("(hear " + std::to_string(time_) + " referee " + text + ")");
 }

@@ -25,6 +25,7 @@ class MatchGame : public GameSource {
   bool playOn() const override { return phase_ == Phase::PlayOn; }
   // A start only counts while the game waits before a kick-off.
   void trainerStart() override { startRequested_ = phase_ == Phase::BeforeKickOff; }
+  std::string scoreText() const override;
 
   int goals(int side) const { return score_[side]; }
   const TeamHabits& habits(int side) const { return habits_[side]; }

@@ -1,5 +1,8 @@
 // touchliner-sim: a stand-in for the soccer simulation server that plays a script or a
 // generated match to an online coach and a trainer over loopback UDP.
+#include <unistd.h>
+
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "sim/script_game.h"
 #include "sim/sim_options.h"
 #include "sim/sim_server.h"
+#include "sim/terminal_report.h"
 #include "touchliner/version.h"
 
 namespace {
@@ -48,6 +52,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   SimServer server(options, std::move(game));
+  // A few redraws a second keep the line readable and cost the game nothing.
+  if (reportsToTerminal(STDERR_FILENO, options.quiet))
+    server.reportTo(std::make_unique<TerminalReport>(std::cerr, std::chrono::milliseconds(250)));
   if (!server.open(error)) {
     std::cerr << "touchliner-sim: " << error << std::endl;
     return 1;

@@ -62,7 +62,8 @@ const FlagOption flagOptions[] = {
     {"--no-params", &SimOptions::noParams},        {"--match", &SimOptions::match},
     {"--extra-time", &SimOptions::extraTime},      {"--show-advice", &SimOptions::showAdvice},
     {"--summary", &SimOptions::summary},           {"--help", &SimOptions::help},
-    {"--free-ports", &SimOptions::freePorts},      {"--version", &SimOptions::version},
+    {"--free-ports", &SimOptions::freePorts},      {"--quiet", &SimOptions::quiet},
+    {"--version", &SimOptions::version},
 };
 
 // Reads "KIND:CYCLE" of --await-say, KIND a coach message kind with turns and CYCLE a whole
@@ -247,6 +248,12 @@ Pacing by the coach's turns (for tests on a busy machine):
                        with an advice interval below 1 no say is awaited.
   --await-ms N         wait at most N ms for a due say (default 10000); then the turn counts as
                        taken without a say, standard error names it and the game goes on
+
+On a terminal (when standard error is one): standard error shows the ports listened on, each
+client as it connects, a line with the cycle and the score that is redrawn in place a few times
+a second, and at the end the final score and what each coach sent. Nothing of it is written when
+standard error is a file or a pipe.
+  --quiet              no such report, even on a terminal
 
   --version            print "touchliner-sim VERSION" and exit
   -h, --help           print this text and exit

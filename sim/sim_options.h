@@ -51,6 +51,9 @@ struct SimOptions {
   int clangWindow = 300;
   bool showAdvice = false;  // print every say on standard output
   bool summary = false;     // print a summary of the advice at the end
+  // No report on the terminal (clients, progress line, end of the game) even when standard
+  // error is one.
+  bool quiet = false;
   // Pacing by the coaches' turns, so that a say arrives in the cycle of the view it answers
   // however busy the machine is.
   std::vector<AwaitedSay> awaitedSays;

@@ -100,6 +100,7 @@ bool SimServer::open(std::string& error) {
 
 int SimServer::run() {
   installStopHandlers();
+  if (report_) report_->listening(coachPort_.localPort(), trainerPort_.localPort());
   const bool clientDeadlineSet = options_.clientTimeout > 0;
   const Clock::time_point clientDeadline =
       Clock::now() + std::chrono::seconds(options_.clientTimeout);
@@ -113,6 +114,7 @@ int SimServer::run() {
     checkHold();
     if (begun_ && !lingering && !holding_ && Clock::now() >= nextCycle_) {
       game_->step(*this);
+      if (report_) report_->progress(game_->cycle(), game_->scoreText(), Clock::now());
       // A late cycle is not made up by sending the next one at once: views stay at least half
       // a cycle apart, so a client that keeps pace sees them one at a time.
       auto period = std::chrono::milliseconds(options_.cycleMs);
@@ -154,6 +156,10 @@ int SimServer::run() {
   }
   // Whatever arrived before a stop request is still logged and answered.
   if (stopRequested) readAllSockets();
+  if (report_ && begun_) {
+    report_->finish(game_->cycle(), game_->scoreText(), stopRequested != 0,
+                    options_.summary ? nullptr : &sayChecker_.records());
+  }
   if (options_.summary) {
     MatchTruth truth;
     bool haveTruth = !options_.truthFile.empty() && readMatchTruth(options_.truthFile, truth);
@@ -194,6 +200,7 @@ void SimServer::handleDatagram(const UdpSocket& socket, const char* portName, st
     if (!trainer->socket->open(0)) return;
     clients_.push_back(std::move(trainer));
     if (options_.scriptAtInit) beginAtInit_ = true;
+    if (report_) report_->clientConnected("trainer connected");
     handleCommand(*clients_.back(), text);
     maybeBegin();
   }
@@ -223,6 +230,11 @@ void SimServer::handleInit(const std::string& text, const sockaddr_in& from,
   clients_.push_back(std::move(coach));
   const Client& joined = *clients_.back();
   pacer_.coachJoined(side);
+  if (report_) {
+    report_->clientConnected("coach of " +
+                             (name.empty() ? std::string("a team without name") : name) +
+                             " connected, " + (side == 'l' ? "left" : "right") + " side");
+  }
   for (const std::string& line : options_.beforeInit) send(joined, line);
   if (!options_.noInitReply) {
     send(joined,
@@ -252,6 +264,8 @@ void SimServer::handleCommand(Client& client, const std::string& text) {
   } else if (text.rfind("(say ", 0) == 0) {
     answer = "(ok say)";
     if (client.kind == Client::Kind::Coach) {
+      // Shown advice starts on a line of its own, not behind the progress line.
+      if (report_ && options_.showAdvice) report_->clearLine();
       answer = sayChecker_.answer(text, game_->cycle(), game_->playOn(), client.side);
       pacer_.sayArrived(client.side, sayChecker_.records().back()->kind, game_->cycle());
     }
@@ -323,6 +337,7 @@ void SimServer::checkHold() {
   if (!holding_) return;
   if (pacer_.waiting()) {
     if (Clock::now() < holdEnd_) return;
+    if (report_) report_->clearLine();
     for (const std::string& line : pacer_.giveUp(game_->cycle())) {
       std::cerr << "touchliner-sim: " << line << " within " << options_.awaitMs << " ms"
                 << std::endl;

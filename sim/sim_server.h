@@ -12,6 +12,7 @@
 #include "sim/line_file.h"
 #include "sim/say_check.h"
 #include "sim/sim_options.h"
+#include "sim/terminal_report.h"
 #include "sim/turn_pacer.h"
 #include "sim/udp_socket.h"
 
@@ -20,6 +21,9 @@ class SimServer : public GameOutput {
   // Borrows options, which must outlive the server; owns the game.
   SimServer(const SimOptions& options, std::unique_ptr<GameSource> game);
 
+  // Reports clients, progress and the end of the game through report (owned from now on);
+  // without one, nothing of that is written.
+  void reportTo(std::unique_ptr<TerminalReport> report) { report_ = std::move(report); }
   // Binds the well-known ports (--free-ports: ports the system picks), creates the output
   // files and, last, writes the ports file. False with a reason in error.
   bool open(std::string& error);
@@ -68,6 +72,7 @@ class SimServer : public GameOutput {
   TurnPacer pacer_;
   bool holding_ = false;  // the next cycle waits for due says
   Clock::time_point holdEnd_;
+  std::unique_ptr<TerminalReport> report_;  // empty when nobody watches at a terminal
   bool begun_ = false;
   bool beginAtInit_ = false;
   Clock::time_point nextCycle_;

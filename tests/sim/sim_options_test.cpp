@@ -30,18 +30,21 @@ TEST(SimOptionsTest, DefaultsAreThoseOfAStockServer) {
   EXPECT_EQ(options.clientTimeout, 60) << "time enough to start a coach by hand";
   EXPECT_FALSE(options.freePorts);
   EXPECT_TRUE(options.portsFile.empty());
+  EXPECT_FALSE(options.quiet);
   EXPECT_FALSE(options.version);
 }
 
 TEST(SimOptionsTest, ReadsTheOptionsOfUnattendedRuns) {
   SimOptions options;
   std::string error;
-  ASSERT_TRUE(parse({"--free-ports", "--ports-file", "p.txt", "--client-timeout", "5", "--version"},
-                    options, error))
+  ASSERT_TRUE(parse(
+      {"--free-ports", "--ports-file", "p.txt", "--client-timeout", "5", "--quiet", "--version"},
+      options, error))
       << error;
   EXPECT_TRUE(options.freePorts);
   EXPECT_EQ(options.portsFile, "p.txt");
   EXPECT_EQ(options.clientTimeout, 5);
+  EXPECT_TRUE(options.quiet);
   EXPECT_TRUE(options.version);
   SimOptions forever;
   ASSERT_TRUE(parse({"--client-timeout", "0"}, forever, error)) << error;
@@ -175,6 +178,7 @@ TEST(SimOptionsTest, HelpNamesEveryOption) {
                            "--client-timeout",
                            "--free-ports",
                            "--ports-file",
+                           "--quiet",
                            "--version",
                            "--help"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;

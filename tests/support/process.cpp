@@ -21,10 +21,11 @@ namespace {
 
 // A descriptor to write the output to: the file (created or truncated), or for
 // CLOSED_PIPE the writing end of a pipe whose reading end is already closed.
-// -1 on failure.
+// -1 on failure. A terminal device is opened without becoming the test's
+// controlling terminal.
 int openOutput(const std::string& file) {
   if (file != CLOSED_PIPE)
-    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
   ::close(ends[0]);

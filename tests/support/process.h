@@ -23,7 +23,8 @@ inline const std::string CLOSED_PIPE = "|closed pipe|";
 class ChildProcess {
  public:
   // Starts program with args (argv[0] is program itself); its standard output
-  // and standard error go to the two files (created or truncated) or into
+  // and standard error go to the two files (created or truncated; a terminal
+  // such as a pseudo-terminal's device is written to as it is) or into
   // closed pipes (CLOSED_PIPE), standard input is /dev/null, no other
   // descriptor of the test is inherited. The program starts with no signal
   // blocked and SIGPIPE at its default action. Returns nullptr when the

@@ -2,6 +2,7 @@
 #include "tests/support/sim_process.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace test_support {
 
@@ -10,6 +11,12 @@ std::unique_ptr<ChildProcess> startSimOnPorts(const std::string& program,
                                               const std::string& stdoutFile,
                                               const std::string& stderrFile, int& port,
                                               int& trainerPort, std::string& error) {
+  // What the sim wrote to standard error, when that is a file: reading a terminal would wait
+  // for input.
+  auto errorText = [&] {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(stderrFile, ignored) ? readFile(stderrFile) : "";
+  };
   const int attempts = 5;
   for (int attempt = 1; attempt <= attempts; ++attempt) {
     std::vector<std::string> all = {"--port", std::to_string(port), "--trainer-port",
@@ -27,7 +34,7 @@ std::unique_ptr<ChildProcess> startSimOnPorts(const std::string& program,
         },
         std::chrono::seconds(30));
     if (bound && sim->running()) return sim;
-    error = readFile(stderrFile);
+    error = errorText();
     if (!bound) {
       error = "the sim bound its ports not within 30 s: " + error;
       return nullptr;
