@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure check demo demo-trainer bench asan fuzz clean
+.PHONY: all deps configure check demo demo-trainer demo-programs bench asan fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -12,18 +12,26 @@ all: configure
 deps:
 	@scripts/install-deps
 
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	$(CONFIGURE)
 
 check: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo: all
+demo: demo-programs
 	scripts/demo
 
-demo-trainer: all
+demo-trainer: demo-programs
 	scripts/demo --trainer
+
+# The demos run two programs: only those are built, not the tests.
+demo-programs: deps
+	@echo "Building touchliner and touchliner-sim in $(BUILD)/ (the first time takes about a minute on 2 cores) ..."
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTOUCHLINER_TESTS=OFF -DTOUCHLINER_BENCH=ON >/dev/null
