@@ -27,11 +27,12 @@ demo: demo-programs
 demo-trainer: demo-programs
 	scripts/demo --trainer
 
-# The demos run two programs: only those are built, not the tests.
+# The demos run two programs: only those are built, not the tests. The build runs as if
+# started by hand, so its progress lines come without make's "Entering directory" lines.
 demo-programs: deps
 	@echo "Building touchliner and touchliner-sim in $(BUILD)/ (the first time takes about a minute on 2 cores) ..."
 	$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim
+	env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTOUCHLINER_TESTS=OFF -DTOUCHLINER_BENCH=ON >/dev/null
