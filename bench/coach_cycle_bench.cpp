@@ -23,9 +23,9 @@
 #include "coach/set_plays.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "coach_language/cm_info_message.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "coach/see_global.h"
 #include "coach/server_params.h"
 #include "net/communication.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

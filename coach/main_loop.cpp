@@ -10,7 +10,7 @@
 #include "coach/see_global.h"
 #include "net/communication.h"
 #include "net/signals.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "coach_language/player_set.h"
 #include "coach_language/reg_quad.h"
 #include "geometry/region_of_sections.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

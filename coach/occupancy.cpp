@@ -18,9 +18,9 @@
 #include "coach_language/reg_point_simple.h"
 #include "coach_language/reg_quad.h"
 #include "geometry/field_sections.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "geometry/field_sections.h"
 #include "geometry/sort.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 Point averagePosition(const CycleState* state, int number, int side, std::int16_t count) {
   const int slot = slotOf(side, number);

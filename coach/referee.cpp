@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "coach/intake_records.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
-#include "state/settings.h"
 
 const char* const refereeModeNames[32] = {"",
                                           "before_kick_off",

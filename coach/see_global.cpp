@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "coach/intake_records.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <type_traits>
 
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "coach_language/reg_point_simple.h"
 #include "coach_language/reg_quad.h"
 #include "geometry/point.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

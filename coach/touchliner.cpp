@@ -12,7 +12,7 @@
 #include "coach/main_loop.h"
 #include "net/communication.h"
 #include "net/signals.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 const char* const usageText =
     "Usage: touchliner-v\t\tverbose-h hostname\thost the server runs on-p port\tport of the socket "

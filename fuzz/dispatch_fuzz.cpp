@@ -10,8 +10,8 @@
 #include "coach/intake_records.h"
 #include "coach/server_params.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 // The first byte switches verbose mode (bit 0); the rest is the message.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

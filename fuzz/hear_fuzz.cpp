@@ -9,7 +9,7 @@
 #include "coach/intake_records.h"
 #include "coach/referee.h"
 #include "net/communication.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 // The first byte switches verbose mode (bit 0); the rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

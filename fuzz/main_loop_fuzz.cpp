@@ -33,10 +33,10 @@
 #include "coach/dispatch.h"
 #include "coach/intake_records.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "sim/clang_check.h"
 #include "sim/param_messages.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

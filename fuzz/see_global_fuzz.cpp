@@ -10,8 +10,8 @@
 #include "coach/intake_records.h"
 #include "coach/see_global.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 // The first byte chooses the settings (bit 0: trainer, bit 1: own team on the
 // right, bit 2: no team name); the rest is the view text.

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "coach_language/cm_message.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 ServerLink serverLink;
 char sendBuffer[SEND_BUFFER_SIZE];

@@ -1,8 +1,8 @@
 // The process-wide history of cycle states and the append of one view.
 #include "state/history.h"
 
+#include "settings/settings.h"
 #include "state/kicks.h"
-#include "state/settings.h"
 
 StateHistory& stateHistory() {
   static StateHistory history;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 #include "tools/analyse_commands.h"
 #include "tools/analyse_options.h"
 #include "tools/match_reader.h"

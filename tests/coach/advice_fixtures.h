@@ -18,9 +18,9 @@
 #include "coach/intake_records.h"
 #include "coach/server_params.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 #include "tests/support/udp_peer.h"
 
 namespace advice_test {

@@ -15,8 +15,8 @@
 #include "coach/intake_records.h"
 #include "coach/server_params.h"
 #include "net/communication.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

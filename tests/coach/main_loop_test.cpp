@@ -12,8 +12,8 @@
 #include "coach/intake_records.h"
 #include "net/communication.h"
 #include "net/signals.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 #include "tests/support/udp_peer.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coach/intake_records.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "coach/intake_records.h"
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "coach/touchliner.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

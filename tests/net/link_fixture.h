@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "net/communication.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 #include "tests/support/process.h"
 #include "tests/support/udp_peer.h"
 

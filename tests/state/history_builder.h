@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/settings.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 class HistoryTest : public ::testing::Test {
  protected:
