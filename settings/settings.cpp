@@ -1,4 +1,5 @@
-#include "state/settings.h"
+// Storage of the process-wide settings and their reset.
+#include "settings/settings.h"
 
 bool verbose = false;
 bool trainerMode = false;
