@@ -14,10 +14,12 @@
 #include "coach/offside_line.h"
 #include "coach/server_params.h"
 #include "coach/set_plays.h"
+#include "coach_language/cm_advice_message.h"
 #include "coach_language/cm_info_message.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
 #include "settings/settings.h"
+#include "state/history.h"
 
 namespace {
 
@@ -67,4 +69,23 @@ void runAdviceTurn() {
 void runOffsideLineTurn() {
   if (!turnIsDue(lastOffsideLineTime)) return;
   markOlinePositioning(lastOffsideLineTime);
+}
+
+void markOlinePositioning(int& lastRunTime) {
+  if (olineLock || stateHistory().size() < 2) return;
+  olineLock = true;
+  if (verbose) std::cout << "Starting to do markOlinePositioning" << std::endl;
+
+  TokenList tokens = buildOffsideLineAdvice();
+  CM_AdviceMessage message;
+  message.setTokens(fitTokens(std::move(tokens), message));
+  if (!message.getTokens().empty()) {
+    send_cm_message(message);
+  } else if (verbose) {
+    std::cout << "There were no tokens. Nothing sent." << std::endl;
+  }
+
+  if (verbose) std::cout << "Unlocking markOlinePos()" << std::endl;
+  olineLock = false;
+  lastRunTime = currentTime;
 }

@@ -11,3 +11,10 @@ void runAdviceTurn();
 // Runs the offside-line turn on the same interval and under the same
 // conditions, with its own timer.
 void runOffsideLineTurn();
+
+// The routine of the offside-line turn: builds the offside-line, marking and
+// positioning rules (buildOffsideLineAdvice) and sends them as one advice
+// message (rules that do not fit into one say message are left out with a
+// warning). Returns at once, leaving lastRunTime unchanged, while another call
+// runs or with fewer than 2 states; otherwise sets lastRunTime to currentTime.
+void markOlinePositioning(int& lastRunTime);

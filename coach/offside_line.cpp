@@ -1,18 +1,14 @@
 // Offside-line positioning: averaged opponent positions, the line rule, and the
-// routine of the offside-line turn.
+// rules of the offside-line turn's advice.
 #include "coach/offside_line.h"
 
-#include <iostream>
 #include <utility>
 #include <vector>
 
-#include "coach/advice_records.h"
 #include "coach/intake_records.h"
 #include "coach/marking.h"
-#include "coach/message_fitting.h"
 #include "coach/server_params.h"
 #include "coach_language/cm_act_offsides_line.h"
-#include "coach_language/cm_advice_message.h"
 #include "coach_language/cm_cond_ball_owner.h"
 #include "coach_language/cm_dir_command.h"
 #include "coach_language/cm_tok_rule.h"
@@ -21,7 +17,6 @@
 #include "coach_language/reg_quad.h"
 #include "geometry/field_sections.h"
 #include "geometry/sort.h"
-#include "net/communication.h"
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
@@ -74,11 +69,7 @@ std::unique_ptr<CM_TokRule> buildOffsideLineRule() {
                                       std::move(directives));
 }
 
-void markOlinePositioning(int& lastRunTime) {
-  if (olineLock || stateHistory().size() < 2) return;
-  olineLock = true;
-  if (verbose) std::cout << "Starting to do markOlinePositioning" << std::endl;
-
+TokenList buildOffsideLineAdvice() {
   std::unique_ptr<RuleList> marking = buildPositioningRules(0, true);
   std::unique_ptr<RuleList> ownBall = buildPositioningRules(1, false);
   std::unique_ptr<CM_TokRule> line = buildOffsideLineRule();
@@ -91,15 +82,5 @@ void markOlinePositioning(int& lastRunTime) {
     if (list == nullptr) continue;
     for (std::unique_ptr<CM_TokRule>& rule : *list) tokens.push_back(std::move(rule));
   }
-  CM_AdviceMessage message;
-  message.setTokens(fitTokens(std::move(tokens), message));
-  if (!message.getTokens().empty()) {
-    send_cm_message(message);
-  } else if (verbose) {
-    std::cout << "There were no tokens. Nothing sent." << std::endl;
-  }
-
-  if (verbose) std::cout << "Unlocking markOlinePos()" << std::endl;
-  olineLock = false;
-  lastRunTime = currentTime;
+  return tokens;
 }

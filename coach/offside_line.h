@@ -1,11 +1,12 @@
 // The own offside line at the averaged x of the opponents' second-most-advanced
-// player, and the offside-line turn that sends it with the marking and
-// positioning rules as one advice message.
+// player, and the rules of the offside-line turn's advice message: the line
+// with the marking and positioning rules.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "coach_language/cm_token.h"
 #include "geometry/point.h"
 
 class CycleState;
@@ -21,8 +22,9 @@ Point averagePosition(const CycleState* state, int number, int side, std::int16_
 // adviceInterval states. Never empty (an empty history gives the line at 0).
 std::unique_ptr<CM_TokRule> buildOffsideLineRule();
 
-// Builds the offside-line, marking and positioning rules and sends them as one
-// advice message (rules that do not fit into one say message are left out with
-// a warning). Returns at once, leaving lastRunTime unchanged, while another call
-// runs or with fewer than 2 states; otherwise sets lastRunTime to currentTime.
-void markOlinePositioning(int& lastRunTime);
+// The rules of one offside-line advice, in the order they are sent: the
+// offside-line rule, then the own-possession rules, then the marking and
+// positioning rules (buildPositioningRules with selector 0 and marking, built
+// first, so its verbose lines come first). Never empty: the line rule is always
+// there. Needs at least one state and the server parameters.
+TokenList buildOffsideLineAdvice();

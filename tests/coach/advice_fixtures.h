@@ -1,7 +1,8 @@
 // Small building blocks for the analysis and advice-turn tests: player records
-// placed on the field, states appended straight to the history, a fixture that
-// resets every process-wide record around each test, and a loopback UDP peer
-// standing in for the server when a turn sends.
+// placed on the field, states appended straight to the history, an example
+// history for the offside line, a fixture that resets every process-wide record
+// around each test, and a loopback UDP peer standing in for the server when a
+// turn sends.
 #pragma once
 
 #include <arpa/inet.h>
@@ -84,6 +85,19 @@ class AnalysisTest : public testing::Test {
     resetAdviceRecords();
   }
 };
+
+// A state with opponent n at (x[n - 1], n), then a newest state with every
+// opponent at (0, 20) (which the offside line must not sample); opponent 5
+// holds the ball in both. The opponents are the side -ownSide.
+inline void addOffsideLineExample() {
+  constexpr double x[11] = {50, 30, -10, -20, -40, 0, 10, 20, 25, 35, 45};
+  PlayerRecords players = spreadPlayers();
+  for (int n = 1; n <= 11; ++n) place(players, -ownSide, n, x[n - 1], n);
+  addState(players, ballAt(players, -ownSide, 5));
+  PlayerRecords newest = spreadPlayers();
+  for (int n = 1; n <= 11; ++n) place(newest, -ownSide, n, 0, 20);
+  addState(newest, ballAt(newest, -ownSide, 5));
+}
 
 // A UDP socket on 127.0.0.1 playing the server: serverLink points at it for
 // the lifetime of the object.

@@ -1,6 +1,7 @@
 // The advice turn and the offside-line turn as the main loop runs them: their
 // timers, the lines always written, the info message sent (through a loopback
-// stand-in for the server), the verbose trace and the fitting of many rules.
+// stand-in for the server), the verbose trace and the fitting of many rules;
+// and the offside-line routine with its lock.
 #include "coach/advice_turn.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "coach/dispatch.h"
+#include "coach/marking.h"
 #include "coach/occupancy.h"
+#include "coach/offside_line.h"
 #include "coach/set_plays.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
@@ -354,6 +357,82 @@ TEST_F(OffsideLineTurnTest, SkipsUntilTheServerParametersArrive) {
   runOffsideLineTurn();
   EXPECT_EQ(server.next(), "");
   EXPECT_EQ(lastOffsideLineTime, 0);
+}
+
+class OlineRoutineTest : public AnalysisTest {
+ protected:
+  LoopbackServer server;
+};
+
+TEST_F(OlineRoutineTest, SendsLineMarkingAndPositioningAsOneAdvice) {
+  ASSERT_TRUE(server.ok());
+  addOffsideLineExample();
+  currentTime = 1234;
+  int lastRun = 7;
+  // The expected rules, built before (the analysis reads the history only).
+  const std::string line = text(*buildOffsideLineRule());
+  const auto marking = buildPositioningRules(0, true);
+  ASSERT_NE(marking, nullptr);
+  ASSERT_EQ(marking->size(), 2u);
+  const std::string expected =
+      "(say (advice " + line + " " + text(*(*marking)[0]) + " " + text(*(*marking)[1]) + "))";
+
+  testing::internal::CaptureStdout();
+  markOlinePositioning(lastRun);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "quiet without verbose";
+  EXPECT_EQ(server.next(), expected);
+  EXPECT_EQ(lastRun, 1234);
+  EXPECT_FALSE(olineLock);
+}
+
+TEST_F(OlineRoutineTest, VerboseTrace) {
+  ASSERT_TRUE(server.ok());
+  addOffsideLineExample();
+  const auto marking = buildPositioningRules(0, true);
+  ASSERT_NE(marking, nullptr);
+  const std::string rules = text(*(*marking)[0]) + text(*(*marking)[1]);
+  verbose = true;
+  int lastRun = 0;
+  testing::internal::CaptureStdout();
+  markOlinePositioning(lastRun);
+  const std::string trace = testing::internal::GetCapturedStdout();
+  const std::string sent = server.next();
+  EXPECT_EQ(trace, "Starting to do markOlinePositioning\n" + rules + "Sending: " + sent +
+                       "\nCMMessage sent.Unlocking markOlinePos()\n");
+}
+
+TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
+  ASSERT_TRUE(server.ok());
+  verbose = true;
+  currentTime = 500;
+  PlayerRecords players = spreadPlayers();
+  addState(players, freeBall());
+  int lastRun = 3;
+  testing::internal::CaptureStdout();
+  markOlinePositioning(lastRun);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "one state";
+  EXPECT_EQ(lastRun, 3) << "one state";
+  EXPECT_EQ(server.next(), "") << "one state";
+
+  addState(players, freeBall());
+  olineLock = true;
+  testing::internal::CaptureStdout();
+  markOlinePositioning(lastRun);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "locked";
+  EXPECT_EQ(lastRun, 3) << "locked";
+  EXPECT_EQ(server.next(), "") << "locked";
+  EXPECT_TRUE(olineLock) << "locked";
+}
+
+TEST_F(OlineRoutineTest, FailedSendStillRecordsTheRun) {
+  addOffsideLineExample();
+  currentTime = 300;
+  serverLink.socket = -1;  // nothing to send through
+  int lastRun = 0;
+  testing::internal::CaptureStderr();
+  markOlinePositioning(lastRun);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "CMMessage NOT sent.");
+  EXPECT_EQ(lastRun, 300);
 }
 
 }  // namespace
