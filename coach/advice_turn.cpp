@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "coach/advice_records.h"
-#include "coach/intake_records.h"
+#include "coach/analysis/occupancy.h"
+#include "coach/analysis/offside_line.h"
+#include "coach/analysis/set_plays.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "coach/message_fitting.h"
-#include "coach/occupancy.h"
-#include "coach/offside_line.h"
-#include "coach/server_params.h"
-#include "coach/set_plays.h"
 #include "coach_language/cm_advice_message.h"
 #include "coach_language/cm_info_message.h"
 #include "coach_language/cm_tok_rule.h"

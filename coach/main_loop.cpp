@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "coach/advice_turn.h"
-#include "coach/intake_records.h"
-#include "coach/see_global.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/see_global.h"
 #include "net/communication.h"
 #include "net/signals.h"
 #include "settings/settings.h"

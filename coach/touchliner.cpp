@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "coach/dispatch.h"
+#include "coach/intake/dispatch.h"
 #include "coach/main_loop.h"
 #include "net/communication.h"
 #include "net/signals.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "coach/intake_records.h"
-#include "coach/referee.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/referee.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 

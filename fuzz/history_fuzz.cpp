@@ -15,8 +15,8 @@
 
 #include "coach/advice_records.h"
 #include "coach/advice_turn.h"
-#include "coach/intake_records.h"
-#include "coach/server_params.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 #include "sim/clang_check.h"

@@ -30,8 +30,8 @@
 
 #include "coach/advice_records.h"
 #include "coach/advice_turn.h"
-#include "coach/dispatch.h"
-#include "coach/intake_records.h"
+#include "coach/intake/dispatch.h"
+#include "coach/intake/intake_records.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 #include "sim/clang_check.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "coach/intake_records.h"
-#include "coach/see_global.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/see_global.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 #include "state/history.h"

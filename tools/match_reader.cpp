@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "coach/dispatch.h"
+#include "coach/intake/dispatch.h"
 #include "net/communication.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "coach/dispatch.h"
-#include "coach/marking.h"
-#include "coach/occupancy.h"
-#include "coach/offside_line.h"
-#include "coach/set_plays.h"
+#include "coach/analysis/marking.h"
+#include "coach/analysis/occupancy.h"
+#include "coach/analysis/offside_line.h"
+#include "coach/analysis/set_plays.h"
+#include "coach/intake/dispatch.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
-#include "tests/coach/advice_fixtures.h"
+#include "tests/coach/turn_fixtures.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ const TimerCase TIMER_CASES[] = {
     {"back from a late cycle", {{40000, true}, {5, false}, {40100, false}, {40101, true}}},
 };
 
-class AdviceTurnTest : public AnalysisTest {
+class AdviceTurnTest : public TurnTest {
  protected:
   // Runs the advice turn at time t and returns what it wrote to standard output.
   std::string turnAt(int t) {
@@ -295,7 +295,7 @@ TEST_F(AdviceTurnTest, RulesThatDoNotFitAreLeftOutOfTheInfoMessage) {
   EXPECT_EQ(shown, 9u) << "every learned rule is still shown";
 }
 
-class OffsideLineTurnTest : public AnalysisTest {
+class OffsideLineTurnTest : public TurnTest {
  protected:
   void twoStates() {
     for (int k = 0; k < 2; ++k) {
@@ -359,7 +359,7 @@ TEST_F(OffsideLineTurnTest, SkipsUntilTheServerParametersArrive) {
   EXPECT_EQ(lastOffsideLineTime, 0);
 }
 
-class OlineRoutineTest : public AnalysisTest {
+class OlineRoutineTest : public TurnTest {
  protected:
   LoopbackServer server;
 };

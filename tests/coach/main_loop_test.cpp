@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "coach/dispatch.h"
-#include "coach/intake_records.h"
+#include "coach/intake/dispatch.h"
+#include "coach/intake/intake_records.h"
 #include "net/communication.h"
 #include "net/signals.h"
 #include "settings/settings.h"

@@ -1,5 +1,5 @@
 // Positional scanning of the three parameter messages.
-#include "coach/server_params.h"
+#include "coach/intake/server_params.h"
 
 #include <cstdio>
 #include <cstring>

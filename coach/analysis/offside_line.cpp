@@ -1,13 +1,13 @@
 // Offside-line positioning: averaged opponent positions, the line rule, and the
 // rules of the offside-line turn's advice.
-#include "coach/offside_line.h"
+#include "coach/analysis/offside_line.h"
 
 #include <utility>
 #include <vector>
 
-#include "coach/intake_records.h"
-#include "coach/marking.h"
-#include "coach/server_params.h"
+#include "coach/analysis/marking.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "coach_language/cm_act_offsides_line.h"
 #include "coach_language/cm_cond_ball_owner.h"
 #include "coach_language/cm_dir_command.h"

@@ -1,15 +1,15 @@
 // Occupancy grids, player regions, their quadrangles and the opponent-positions
 // rule.
-#include "coach/occupancy.h"
+#include "coach/analysis/occupancy.h"
 
 #include <iostream>
 #include <utility>
 #include <vector>
 
-#include "coach/advice_records.h"
-#include "coach/intake_records.h"
-#include "coach/referee.h"
-#include "coach/server_params.h"
+#include "coach/analysis/analysis_records.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/referee.h"
+#include "coach/intake/server_params.h"
 #include "coach_language/cm_act_position.h"
 #include "coach_language/cm_cond_ball_owner.h"
 #include "coach_language/cm_dir_command.h"

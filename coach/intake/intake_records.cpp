@@ -1,7 +1,7 @@
 // The process-wide intake records and their reset.
-#include "coach/intake_records.h"
+#include "coach/intake/intake_records.h"
 
-#include "coach/server_params.h"
+#include "coach/intake/server_params.h"
 
 int currentTime = 0;
 short currentPlayMode = 0;

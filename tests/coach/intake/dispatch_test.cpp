@@ -1,14 +1,14 @@
 // Dispatch of received messages by prefix: which handler each text reaches,
 // the parameter records it leaves, and the report of unknown texts.
-#include "coach/dispatch.h"
+#include "coach/intake/dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "coach/intake_records.h"
-#include "coach/server_params.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 #include "state/history.h"

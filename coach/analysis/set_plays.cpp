@@ -1,12 +1,12 @@
 // Set-play learning: a sampling walk from the newest state back, then one rule
 // per set-play kind from the opponents' repeated spots.
-#include "coach/set_plays.h"
+#include "coach/analysis/set_plays.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "coach/advice_records.h"
-#include "coach/referee.h"
+#include "coach/analysis/analysis_records.h"
+#include "coach/intake/referee.h"
 #include "coach_language/cm_act_position.h"
 #include "coach_language/cm_cond_and.h"
 #include "coach_language/cm_cond_ball_owner.h"

@@ -1,28 +1,19 @@
-// Small building blocks for the analysis and advice-turn tests: player records
-// placed on the field, states appended straight to the history, an example
-// history for the offside line, a fixture that resets every process-wide record
-// around each test, and a loopback UDP peer standing in for the server when a
-// turn sends.
+// Small building blocks for the analysis tests (and the turn tests above them):
+// player records placed on the field, states appended straight to the history,
+// an example history for the offside line and a fixture that resets every
+// process-wide record the analyses read around each test.
 #pragma once
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <memory>
-#include <string>
 
-#include "coach/advice_records.h"
-#include "coach/intake_records.h"
-#include "coach/server_params.h"
-#include "net/communication.h"
+#include "coach/analysis/analysis_records.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
-#include "tests/support/udp_peer.h"
 
 namespace advice_test {
 
@@ -66,7 +57,7 @@ inline void addState(const PlayerRecords& players, const BallState& ball, int pl
   appendState(players, ball, static_cast<int16_t>(stateHistory().size()), playMode);
 }
 
-// Every record the analyses and turns read starts from its initial value, with
+// Every record the analyses read starts from its initial value, with
 // the own team on the left and an advice interval of 100.
 class AnalysisTest : public testing::Test {
  protected:
@@ -82,7 +73,7 @@ class AnalysisTest : public testing::Test {
     resetSettings();
     resetStateHistory();
     resetIntakeRecords();
-    resetAdviceRecords();
+    resetAnalysisRecords();
   }
 };
 
@@ -98,37 +89,5 @@ inline void addOffsideLineExample() {
   for (int n = 1; n <= 11; ++n) place(newest, -ownSide, n, 0, 20);
   addState(newest, ballAt(newest, -ownSide, 5));
 }
-
-// A UDP socket on 127.0.0.1 playing the server: serverLink points at it for
-// the lifetime of the object.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    serverLink.socket = fd;
-    serverLink.serverAddress = sockaddr_in{};
-    serverLink.serverAddress.sin_family = AF_INET;
-    serverLink.serverAddress.sin_port = htons(static_cast<uint16_t>(peer.port()));
-    serverLink.serverAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  }
-  ~LoopbackServer() {
-    if (serverLink.socket >= 0) close(serverLink.socket);
-    serverLink = ServerLink{};
-  }
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-
-  bool ok() const { return peer.ok() && serverLink.socket >= 0; }
-
-  // The next datagram the coach sent, or "" when none came within 200 ms.
-  std::string next() {
-    std::string text;
-    if (!peer.receive(text, std::chrono::milliseconds(200))) return "";
-    return text;
-  }
-
- private:
-  test_support::UdpPeer peer;
-};
 
 }  // namespace advice_test

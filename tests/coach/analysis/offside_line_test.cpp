@@ -1,6 +1,6 @@
 // Offside-line positioning: averaged opponent positions and the line rule on
 // both sides.
-#include "coach/offside_line.h"
+#include "coach/analysis/offside_line.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "coach_language/cm_tok_rule.h"
-#include "tests/coach/advice_fixtures.h"
+#include "tests/coach/analysis/analysis_fixtures.h"
 
 namespace {
 

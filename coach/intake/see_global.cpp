@@ -2,7 +2,7 @@
 // appends the cycle state and keeps the trainer's statistics. Every scan is
 // bounded by the text and by the object being read, so a damaged object never
 // makes the parser read past the text or write outside the 22 records.
-#include "coach/see_global.h"
+#include "coach/intake/see_global.h"
 
 #include <charconv>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "coach/intake_records.h"
+#include "coach/intake/intake_records.h"
 #include "settings/settings.h"
 #include "state/history.h"
 

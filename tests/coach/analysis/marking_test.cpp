@@ -1,7 +1,7 @@
 // Marking and positioning advice: own players matched to the opponents by the
 // sections their regions share, on histories in which the opponent always has
 // the ball and every player keeps one spot.
-#include "coach/marking.h"
+#include "coach/analysis/marking.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "coach_language/cm_tok_rule.h"
 #include "geometry/field_sections.h"
-#include "tests/coach/advice_fixtures.h"
+#include "tests/coach/analysis/analysis_fixtures.h"
 
 namespace {
 

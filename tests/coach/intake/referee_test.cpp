@@ -1,13 +1,13 @@
 // Referee hear messages (play modes, flags, goals, malformed texts) and the
 // play-mode classification seen from either side.
-#include "coach/referee.h"
+#include "coach/intake/referee.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "coach/intake_records.h"
+#include "coach/intake/intake_records.h"
 #include "settings/settings.h"
 #include "state/history.h"
 

@@ -1,7 +1,7 @@
 // Set-play learning on histories of set-play periods separated by play_on:
 // which states are sampled, the spread test, the goalkeeper rule of free kicks
 // and the every-second-call toggle.
-#include "coach/set_plays.h"
+#include "coach/analysis/set_plays.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "coach_language/cm_tok_rule.h"
-#include "tests/coach/advice_fixtures.h"
+#include "tests/coach/analysis/analysis_fixtures.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(SetPlayTest, CornerKickSpotsSeenTwice) {
                         {"own team right, not mirrored", -1, CORNER_KICK_L, KICK_IN_L}};
   for (const Case& c : cases) {
     resetStateHistory();
-    resetAdviceRecords();
+    resetAnalysisRecords();
     ownSide = c.side;
     twoCorners(c.corner, c.kickIn, {30, 10}, {32, 13});
     EXPECT_EQ(learned(), std::vector<std::string>{CORNER_RULE}) << c.name;
@@ -118,7 +118,7 @@ TEST_F(SetPlayTest, SpreadMustStayBelowFiveMetres) {
                         {"just below 5 in both", {30, 10}, {34.9, 14.9}, true}};
   for (const Case& c : cases) {
     resetStateHistory();
-    resetAdviceRecords();
+    resetAnalysisRecords();
     twoCorners(CORNER_KICK_R, KICK_IN_R, c.a, c.b);
     EXPECT_EQ(learned().size(), c.learnedRule ? 1u : 0u) << c.name;
   }
@@ -171,7 +171,7 @@ TEST_F(SetPlayTest, FreeKicksCountOnlyWhileTheKickersGoalieHoldsTheBall) {
   };
   for (const Case& c : cases) {
     resetStateHistory();
-    resetAdviceRecords();
+    resetAnalysisRecords();
     appendTwoFreeKicks(c.freeKick, c.holder);
     EXPECT_EQ(learned(), c.expected) << c.name;
   }
@@ -229,7 +229,7 @@ TEST_F(SetPlayTest, FreeKickRuleNeedsAFlaggedGoalieOfItsTeamInTheNewestState) {
   };
   for (const Case& c : cases) {
     resetStateHistory();
-    resetAdviceRecords();
+    resetAnalysisRecords();
     appendTwoFreeKicks(c.freeKick, c.holder);
     append(PLAY_ON, 49);
     twoCorners(CORNER_KICK_R, KICK_IN_R, {30, 10}, {32, 13});
@@ -250,7 +250,7 @@ TEST_F(SetPlayTest, WalkCoversTheNewest1800States) {
   const Case cases[] = {{"1800 states back: outside", 0, 0}, {"1799 states back: inside", 1, 1}};
   for (const Case& c : cases) {
     resetStateHistory();
-    resetAdviceRecords();
+    resetAnalysisRecords();
     append(PLAY_ON, c.firstCornerAt);
     append(CORNER_KICK_R, 1, {{5, {30, 10}}});
     append(PLAY_ON, 900 - c.firstCornerAt - 1);

@@ -1,13 +1,13 @@
 // Marking and positioning advice from the overlap of opponent and own regions.
-#include "coach/marking.h"
+#include "coach/analysis/marking.h"
 
 #include <algorithm>
 #include <iostream>
 #include <utility>
 
-#include "coach/intake_records.h"
-#include "coach/occupancy.h"
-#include "coach/server_params.h"
+#include "coach/analysis/occupancy.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "coach_language/cm_act_mark.h"
 #include "coach_language/cm_act_position.h"
 #include "coach_language/cm_cond_ball_owner.h"

@@ -1,6 +1,6 @@
 // Occupancy grids, player regions, their quadrangles and the opponent-positions
 // rule, on small histories built state by state.
-#include "coach/occupancy.h"
+#include "coach/analysis/occupancy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "coach_language/cm_tok_rule.h"
 #include "coach_language/reg_quad.h"
 #include "geometry/field_sections.h"
-#include "tests/coach/advice_fixtures.h"
+#include "tests/coach/analysis/analysis_fixtures.h"
 
 namespace {
 

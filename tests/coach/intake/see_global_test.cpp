@@ -1,7 +1,7 @@
 // Global-view parser: both view forms, slot placement, goalie marker, damaged
 // objects, objects of unknown kind, texts that are no view and the trainer
 // statistics.
-#include "coach/see_global.h"
+#include "coach/intake/see_global.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "coach/intake_records.h"
+#include "coach/intake/intake_records.h"
 #include "settings/settings.h"
 #include "state/history.h"
 

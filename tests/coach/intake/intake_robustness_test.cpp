@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "coach/dispatch.h"
-#include "coach/intake_records.h"
-#include "coach/server_params.h"
+#include "coach/intake/dispatch.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/server_params.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 #include "state/history.h"

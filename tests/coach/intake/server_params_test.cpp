@@ -1,6 +1,6 @@
 // Positional reading of the server parameters, player parameters and player
 // types: types by position, short and damaged messages, verbose lines.
-#include "coach/server_params.h"
+#include "coach/intake/server_params.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The referee's hear messages and the play-mode classification.
-#include "coach/referee.h"
+#include "coach/intake/referee.h"
 
 #include <cstring>
 #include <iostream>
 
-#include "coach/intake_records.h"
+#include "coach/intake/intake_records.h"
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 

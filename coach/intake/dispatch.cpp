@@ -1,14 +1,14 @@
 // Dispatch of a received message by its prefix.
-#include "coach/dispatch.h"
+#include "coach/intake/dispatch.h"
 
 #include <cstring>
 #include <iostream>
 #include <memory>
 
-#include "coach/intake_records.h"
-#include "coach/referee.h"
-#include "coach/see_global.h"
-#include "coach/server_params.h"
+#include "coach/intake/intake_records.h"
+#include "coach/intake/referee.h"
+#include "coach/intake/see_global.h"
+#include "coach/intake/server_params.h"
 #include "net/communication.h"
 #include "settings/settings.h"
 
