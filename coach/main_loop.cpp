@@ -7,7 +7,7 @@
 
 #include "coach/advice_turn.h"
 #include "coach/intake/intake_records.h"
-#include "coach/intake/see_global.h"
+#include "coach/intake/trainer_statistics.h"
 #include "net/communication.h"
 #include "net/signals.h"
 #include "settings/settings.h"

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 
 struct Serverparam;
 struct Playerparam;
@@ -21,20 +20,12 @@ extern bool gameOver;          // "time_over" announced; never cleared
 extern int leftGoals;
 extern int rightGoals;
 
-// Trainer statistics, counted by the global-view parser in trainer mode only.
-extern int ballLeftHalfCycles;
-extern int ballRightHalfCycles;
-extern int leftGoalieBallCycles;
-extern int rightGoalieBallCycles;
-extern int leftPossessionCycles;
-extern int rightPossessionCycles;
-extern std::vector<double> ballXTrace;
-
 // Parameter records; empty until the server has sent them.
 extern std::unique_ptr<Serverparam> serverParams;
 extern std::unique_ptr<Playerparam> playerParams;
 // Player types by id; any id of 0 or more can be held.
 extern std::map<int, std::unique_ptr<Playertype>> playerTypes;
 
-// Puts every record back to its value at start-up.
+// Puts every record back to its value at start-up, the trainer statistics
+// included.
 void resetIntakeRecords();

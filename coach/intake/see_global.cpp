@@ -1,5 +1,5 @@
 // Global-view parser: places ball and players of one view into fresh records,
-// appends the cycle state and keeps the trainer's statistics. Every scan is
+// appends the cycle state and, in trainer mode, counts the statistics. Every scan is
 // bounded by the text and by the object being read, so a damaged object never
 // makes the parser read past the text or write outside the 22 records.
 #include "coach/intake/see_global.h"
@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "coach/intake/intake_records.h"
+#include "coach/intake/trainer_statistics.h"
 #include "settings/settings.h"
 #include "state/history.h"
 
@@ -176,25 +177,6 @@ bool parsePlayer(const Text& text, std::size_t pos, std::size_t end, bool longFo
   return true;
 }
 
-void countStatistics(const BallState& ball, const CycleState& newest) {
-  if (ball.x > 0) {
-    ++ballRightHalfCycles;
-  } else {
-    ++ballLeftHalfCycles;
-  }
-  if (newest.ownerIsGoalie(1)) {
-    ++leftGoalieBallCycles;
-  } else if (newest.ownerIsGoalie(-1)) {
-    ++rightGoalieBallCycles;
-  }
-  if (newest.leftHasBall()) {
-    ++leftPossessionCycles;
-  } else if (newest.rightHasBall()) {
-    ++rightPossessionCycles;
-  }
-  ballXTrace.push_back(ball.x);
-}
-
 }  // namespace
 
 void parse_see_global(char* chars) {
@@ -241,17 +223,4 @@ void parse_see_global(char* chars) {
   if (trainerMode) players[0].isGoalie = true;
   appendState(players, ball, static_cast<int16_t>(currentTime), currentPlayMode);
   if (trainerMode) countStatistics(ball, *stateHistory().back());
-}
-
-void print_statistics() {
-  std::cerr << "l," << leftGoals << "," << ballLeftHalfCycles << "," << leftGoalieBallCycles << ","
-            << leftPossessionCycles << '\n';
-  std::cerr << "r," << rightGoals << "," << ballRightHalfCycles << "," << rightGoalieBallCycles
-            << "," << rightPossessionCycles << '\n';
-  std::cerr << "x,";
-  for (std::size_t i = 0; i < ballXTrace.size(); ++i) {
-    if (i > 0) std::cerr << ",";
-    std::cerr << ballXTrace[i];
-  }
-  std::cerr << std::endl;
 }

@@ -1,5 +1,5 @@
 // Parser of the server's global views: turns each "(see_global ...)" or
-// "(see ...)" message into one cycle state of the history, and keeps the
+// "(see ...)" message into one cycle state of the history, and counts the
 // trainer's end-of-game statistics.
 #pragma once
 
@@ -9,6 +9,3 @@
 // the view is used. A text that is no view is reported and changes nothing.
 // Never ends the process.
 void parse_see_global(char* text);
-
-// Writes the trainer statistics as three lines ("l,", "r,", "x,") to standard error.
-void print_statistics();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "coach/intake/intake_records.h"
+#include "coach/intake/trainer_statistics.h"
 #include "settings/settings.h"
 #include "state/history.h"
 
