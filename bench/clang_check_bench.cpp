@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "sim/clang_check.h"
+#include "sim/clang/clang_check.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "coach_language/reg_point_simple.h"
 #include "coach_language/reg_quad.h"
 #include "coach_language/reg_union.h"
-#include "sim/clang_check.h"
+#include "sim/clang/clang_check.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "coach/intake/server_params.h"
 #include "net/communication.h"
 #include "settings/settings.h"
-#include "sim/clang_check.h"
+#include "sim/clang/clang_check.h"
 #include "state/history.h"
 
 namespace {

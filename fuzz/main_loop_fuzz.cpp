@@ -34,8 +34,8 @@
 #include "coach/intake/intake_records.h"
 #include "net/communication.h"
 #include "settings/settings.h"
-#include "sim/clang_check.h"
-#include "sim/param_messages.h"
+#include "sim/clang/clang_check.h"
+#include "sim/protocol/param_messages.h"
 #include "state/history.h"
 
 namespace {

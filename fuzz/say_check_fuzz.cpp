@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sim/clang_check.h"
-#include "sim/clang_pretty.h"
-#include "sim/clang_regions.h"
+#include "sim/clang/clang_check.h"
+#include "sim/clang/clang_pretty.h"
+#include "sim/report/clang_regions.h"
 
 namespace {
 

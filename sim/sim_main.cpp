@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "sim/match_game.h"
-#include "sim/script.h"
-#include "sim/script_game.h"
-#include "sim/sim_options.h"
+#include "sim/match/match_game.h"
+#include "sim/protocol/script.h"
+#include "sim/protocol/script_game.h"
+#include "sim/protocol/sim_options.h"
+#include "sim/report/terminal_report.h"
 #include "sim/sim_server.h"
-#include "sim/terminal_report.h"
 #include "touchliner/version.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <iostream>
 #include <utility>
 
-#include "sim/advice_summary.h"
-#include "sim/match_truth.h"
-#include "sim/param_messages.h"
-#include "sim/ports_file.h"
+#include "sim/match/match_truth.h"
+#include "sim/protocol/param_messages.h"
+#include "sim/protocol/ports_file.h"
+#include "sim/report/advice_summary.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "sim/client.h"
-#include "sim/game_source.h"
-#include "sim/line_file.h"
-#include "sim/say_check.h"
-#include "sim/sim_options.h"
-#include "sim/terminal_report.h"
-#include "sim/turn_pacer.h"
-#include "sim/udp_socket.h"
+#include "sim/protocol/client.h"
+#include "sim/protocol/game_source.h"
+#include "sim/protocol/line_file.h"
+#include "sim/protocol/say_check.h"
+#include "sim/protocol/sim_options.h"
+#include "sim/protocol/turn_pacer.h"
+#include "sim/protocol/udp_socket.h"
+#include "sim/report/terminal_report.h"
 
 class SimServer : public GameOutput {
  public:

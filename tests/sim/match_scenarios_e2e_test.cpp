@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/advice_score.h"
-#include "sim/clang_check.h"
-#include "sim/match_truth.h"
+#include "sim/clang/clang_check.h"
+#include "sim/match/match_truth.h"
+#include "sim/report/advice_score.h"
 #include "tests/sim/sim_fixture.h"
 #include "tests/support/coach_turns.h"
 
