@@ -1,8 +1,9 @@
 // Tests of the learner driver against a small fake learner script: what is sent
 // and in which order, the header cut, the copy file, and the reading of the
 // result file, and the learner run of touchliner-analyse. The driver's files
-// are fixed paths in /tmp, so every test that runs the learner lives in this
-// one program and runs sequentially.
+// are fixed paths in /tmp, so every test that runs the learner lives in the
+// tools' end-to-end program, whose cases never run at the same time (CTest
+// holds them to one resource lock).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
