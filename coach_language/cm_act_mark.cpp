@@ -1,7 +1,7 @@
 // Text forms of the mark action.
 #include "coach_language/cm_act_mark.h"
 
-CM_ActMark::CM_ActMark(const PlayerSet& players) : players(players) {}
+CM_ActMark::CM_ActMark(const PlayerSet& opponents) : players(opponents) {}
 
 std::ostream& CM_ActMark::print(std::ostream& out) const {
   return out << "(mark " << players << ")";

@@ -10,7 +10,7 @@
 class CM_ActMark : public CM_Action {
  public:
   // Copies the set of opponents to mark.
-  explicit CM_ActMark(const PlayerSet& players);
+  explicit CM_ActMark(const PlayerSet& opponents);
   ~CM_ActMark() override = default;
 
   // "(mark {..})"

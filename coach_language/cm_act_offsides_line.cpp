@@ -5,8 +5,8 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_ActOffsidesLine::CM_ActOffsidesLine(std::unique_ptr<Region> region)
-    : CM_ActRegion(std::move(region)) {}
+CM_ActOffsidesLine::CM_ActOffsidesLine(std::unique_ptr<Region> area)
+    : CM_ActRegion(std::move(area)) {}
 
 std::ostream& CM_ActOffsidesLine::print(std::ostream& out) const {
   return printHeldForm(out, "(oline ", getRegion());

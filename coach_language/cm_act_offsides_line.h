@@ -11,8 +11,8 @@
 // The region and its accessors (getRegion, setRegion) come from CM_ActRegion.
 class CM_ActOffsidesLine : public CM_ActRegion {
  public:
-  // Takes ownership of `region`.
-  explicit CM_ActOffsidesLine(std::unique_ptr<Region> region);
+  // Takes ownership of `area`.
+  explicit CM_ActOffsidesLine(std::unique_ptr<Region> area);
   ~CM_ActOffsidesLine() override = default;
 
   // "(oline region)"; nothing for a missing region.

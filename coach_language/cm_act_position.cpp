@@ -5,7 +5,7 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_ActPosition::CM_ActPosition(std::unique_ptr<Region> region) : CM_ActRegion(std::move(region)) {}
+CM_ActPosition::CM_ActPosition(std::unique_ptr<Region> area) : CM_ActRegion(std::move(area)) {}
 
 std::ostream& CM_ActPosition::print(std::ostream& out) const {
   return printHeldForm(out, "(pos ", getRegion());

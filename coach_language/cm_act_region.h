@@ -17,8 +17,8 @@ class CM_ActRegion : public CM_Action {
   void setRegion(std::unique_ptr<Region> newRegion) { region = std::move(newRegion); }
 
  protected:
-  // Takes ownership of `region`.
-  explicit CM_ActRegion(std::unique_ptr<Region> region) : region(std::move(region)) {}
+  // Takes ownership of `area`.
+  explicit CM_ActRegion(std::unique_ptr<Region> area) : region(std::move(area)) {}
 
  private:
   std::unique_ptr<Region> region;

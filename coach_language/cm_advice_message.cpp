@@ -5,7 +5,8 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_AdviceMessage::CM_AdviceMessage(TokenList tokens) : CM_TokenListMessage(std::move(tokens)) {}
+CM_AdviceMessage::CM_AdviceMessage(TokenList tokenList)
+    : CM_TokenListMessage(std::move(tokenList)) {}
 
 std::ostream& CM_AdviceMessage::print(std::ostream& out) const {
   return printListForm(out, "advice", getTokens());

@@ -14,7 +14,7 @@ class CM_AdviceMessage : public CM_TokenListMessage<TokenList> {
   // No tokens.
   CM_AdviceMessage() = default;
   // Takes ownership of the tokens, in the order given.
-  explicit CM_AdviceMessage(TokenList tokens);
+  explicit CM_AdviceMessage(TokenList tokenList);
   ~CM_AdviceMessage() override = default;
 
   // "(advice t1 t2 ...)"; every token gets its blank, even one that prints nothing.

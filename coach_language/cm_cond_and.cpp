@@ -5,7 +5,7 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_CondAnd::CM_CondAnd(ConditionList conditions) : CM_CondGroup(std::move(conditions)) {}
+CM_CondAnd::CM_CondAnd(ConditionList subConditions) : CM_CondGroup(std::move(subConditions)) {}
 
 std::ostream& CM_CondAnd::print(std::ostream& out) const {
   return printListForm(out, "and", getConditions());

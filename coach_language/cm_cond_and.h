@@ -13,7 +13,7 @@ class CM_CondAnd : public CM_CondGroup {
   // No sub-conditions.
   CM_CondAnd() = default;
   // Takes ownership of the sub-conditions, in the order given.
-  explicit CM_CondAnd(ConditionList conditions);
+  explicit CM_CondAnd(ConditionList subConditions);
   ~CM_CondAnd() override = default;
 
   // "(and c1 c2 ...)"

@@ -3,8 +3,8 @@
 
 #include "coach_language/wire_format.h"
 
-CM_CondBallOwner::CM_CondBallOwner(bool ourSide, const PlayerSet& players)
-    : CM_TeamPlayers(ourSide, players) {}
+CM_CondBallOwner::CM_CondBallOwner(bool ownTeam, const PlayerSet& playerSet)
+    : CM_TeamPlayers(ownTeam, playerSet) {}
 
 std::ostream& CM_CondBallOwner::print(std::ostream& out) const {
   return out << "(bowner"

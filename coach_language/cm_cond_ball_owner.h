@@ -11,8 +11,8 @@
 // The side, the player set and their accessors come from CM_TeamPlayers.
 class CM_CondBallOwner : public CM_TeamPlayers<CM_Condition> {
  public:
-  // Copies the player set; ourSide is true for the own team.
-  CM_CondBallOwner(bool ourSide, const PlayerSet& players);
+  // Copies the player set; ownTeam is true for the own team.
+  CM_CondBallOwner(bool ownTeam, const PlayerSet& playerSet);
   ~CM_CondBallOwner() override = default;
 
   // "(bowner our|opp {..})"

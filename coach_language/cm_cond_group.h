@@ -20,7 +20,7 @@ class CM_CondGroup : public CM_Condition {
   // No sub-conditions.
   CM_CondGroup() = default;
   // Takes ownership of the sub-conditions, in the order given.
-  explicit CM_CondGroup(ConditionList conditions) : conditions(std::move(conditions)) {}
+  explicit CM_CondGroup(ConditionList subConditions) : conditions(std::move(subConditions)) {}
 
  private:
   ConditionList conditions;

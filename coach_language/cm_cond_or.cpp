@@ -5,7 +5,7 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_CondOr::CM_CondOr(ConditionList conditions) : CM_CondGroup(std::move(conditions)) {}
+CM_CondOr::CM_CondOr(ConditionList subConditions) : CM_CondGroup(std::move(subConditions)) {}
 
 std::ostream& CM_CondOr::print(std::ostream& out) const {
   return printListForm(out, "or", getConditions());

@@ -13,7 +13,7 @@ class CM_CondOr : public CM_CondGroup {
   // No sub-conditions.
   CM_CondOr() = default;
   // Takes ownership of the sub-conditions, in the order given.
-  explicit CM_CondOr(ConditionList conditions);
+  explicit CM_CondOr(ConditionList subConditions);
   ~CM_CondOr() override = default;
 
   // "(or c1 c2 ...)"

@@ -3,7 +3,7 @@
 
 #include "coach_language/wire_format.h"
 
-CM_CondPlayMode::CM_CondPlayMode(int playMode) : playMode(playMode) {}
+CM_CondPlayMode::CM_CondPlayMode(int mode) : playMode(mode) {}
 
 std::ostream& CM_CondPlayMode::print(std::ostream& out) const {
   return out << "(playm " << playModeName(playMode) << ")";

@@ -9,8 +9,8 @@
 
 class CM_CondPlayMode : public CM_Condition {
  public:
-  // `playMode` must be one of 0 to 17 (see playModeNames).
-  explicit CM_CondPlayMode(int playMode);
+  // `mode` must be one of 0 to 17 (see playModeNames).
+  explicit CM_CondPlayMode(int mode);
   ~CM_CondPlayMode() override = default;
 
   // "(playm NAME)"

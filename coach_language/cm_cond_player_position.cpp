@@ -6,12 +6,12 @@
 #include "coach_language/print_helpers.h"
 #include "coach_language/wire_format.h"
 
-CM_CondPlayerPosition::CM_CondPlayerPosition(bool ourSide, const PlayerSet& players, int minMatch,
-                                             int maxMatch, std::unique_ptr<Region> region)
-    : CM_TeamPlayers(ourSide, players),
-      minMatch(minMatch),
-      maxMatch(maxMatch),
-      region(std::move(region)) {}
+CM_CondPlayerPosition::CM_CondPlayerPosition(bool ownTeam, const PlayerSet& playerSet, int minCount,
+                                             int maxCount, std::unique_ptr<Region> area)
+    : CM_TeamPlayers(ownTeam, playerSet),
+      minMatch(minCount),
+      maxMatch(maxCount),
+      region(std::move(area)) {}
 
 std::ostream& CM_CondPlayerPosition::print(std::ostream& out) const {
   out << "(ppos"

@@ -14,9 +14,9 @@
 // The side, the player set and their accessors come from CM_TeamPlayers.
 class CM_CondPlayerPosition : public CM_TeamPlayers<CM_Condition> {
  public:
-  // Copies the player set and takes ownership of `region`.
-  CM_CondPlayerPosition(bool ourSide, const PlayerSet& players, int minMatch, int maxMatch,
-                        std::unique_ptr<Region> region);
+  // Copies the player set and takes ownership of `area`.
+  CM_CondPlayerPosition(bool ownTeam, const PlayerSet& playerSet, int minCount, int maxCount,
+                        std::unique_ptr<Region> area);
   ~CM_CondPlayerPosition() override = default;
 
   // "(ppos our|opp {..} min max region)"; nothing for a missing region.

@@ -5,8 +5,8 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_DefineMessage::CM_DefineMessage(DefineTokenList tokens)
-    : CM_TokenListMessage(std::move(tokens)) {}
+CM_DefineMessage::CM_DefineMessage(DefineTokenList tokenList)
+    : CM_TokenListMessage(std::move(tokenList)) {}
 
 std::ostream& CM_DefineMessage::print(std::ostream& out) const {
   return printListForm(out, "define", getTokens());

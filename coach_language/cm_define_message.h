@@ -14,7 +14,7 @@ class CM_DefineMessage : public CM_TokenListMessage<DefineTokenList> {
   // No tokens.
   CM_DefineMessage() = default;
   // Takes ownership of the tokens, in the order given.
-  explicit CM_DefineMessage(DefineTokenList tokens);
+  explicit CM_DefineMessage(DefineTokenList tokenList);
   ~CM_DefineMessage() override = default;
 
   // "(define t1 t2 ...)"

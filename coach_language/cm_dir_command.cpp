@@ -6,9 +6,9 @@
 #include "coach_language/print_helpers.h"
 #include "coach_language/wire_format.h"
 
-CM_DirCommand::CM_DirCommand(bool positive, bool ourSide, const PlayerSet& players,
-                             std::unique_ptr<CM_Action> action)
-    : CM_TeamPlayers(ourSide, players), positive(positive), action(std::move(action)) {}
+CM_DirCommand::CM_DirCommand(bool affirmative, bool ownTeam, const PlayerSet& playerSet,
+                             std::unique_ptr<CM_Action> act)
+    : CM_TeamPlayers(ownTeam, playerSet), positive(affirmative), action(std::move(act)) {}
 
 std::ostream& CM_DirCommand::print(std::ostream& out) const {
   out << "(" << (positive ? "do" : "dont") << " " << sideKeyword(isOurSide()) << " " << getPlayers()

@@ -14,10 +14,10 @@
 // The side, the player set and their accessors come from CM_TeamPlayers.
 class CM_DirCommand : public CM_TeamPlayers<CM_Directive> {
  public:
-  // Copies the player set and takes ownership of `action`; positive means "do",
-  // ourSide addresses the own team.
-  CM_DirCommand(bool positive, bool ourSide, const PlayerSet& players,
-                std::unique_ptr<CM_Action> action);
+  // Copies the player set and takes ownership of `act`; affirmative means "do",
+  // ownTeam addresses the own team.
+  CM_DirCommand(bool affirmative, bool ownTeam, const PlayerSet& playerSet,
+                std::unique_ptr<CM_Action> act);
   ~CM_DirCommand() override = default;
 
   // "(do|dont our|opp {..} action)"; nothing for a missing action.

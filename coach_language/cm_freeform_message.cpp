@@ -6,12 +6,12 @@
 
 CM_FreeformMessage::CM_FreeformMessage() = default;
 
-CM_FreeformMessage::CM_FreeformMessage(const char* text) {
-  setText(text);
+CM_FreeformMessage::CM_FreeformMessage(const char* content) {
+  setText(content);
 }
 
-CM_FreeformMessage::CM_FreeformMessage(const std::string& text)
-    : CM_FreeformMessage(text.c_str()) {}
+CM_FreeformMessage::CM_FreeformMessage(const std::string& content)
+    : CM_FreeformMessage(content.c_str()) {}
 
 std::ostream& CM_FreeformMessage::print(std::ostream& out) const {
   return out << "(freeform " << '"' << text.data() << '"' << ")";

@@ -15,10 +15,10 @@ class CM_FreeformMessage : public CM_Message {
 
   // The empty text.
   CM_FreeformMessage();
-  // Copies at most 128 characters of `text`; nullptr gives the empty text.
-  explicit CM_FreeformMessage(const char* text);
+  // Copies at most 128 characters of `content`; nullptr gives the empty text.
+  explicit CM_FreeformMessage(const char* content);
   // As above, for a text held in a string.
-  explicit CM_FreeformMessage(const std::string& text);
+  explicit CM_FreeformMessage(const std::string& content);
   ~CM_FreeformMessage() override = default;
 
   // "(freeform \"TEXT\")"

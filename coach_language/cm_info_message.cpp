@@ -5,7 +5,7 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_InfoMessage::CM_InfoMessage(TokenList tokens) : CM_TokenListMessage(std::move(tokens)) {}
+CM_InfoMessage::CM_InfoMessage(TokenList tokenList) : CM_TokenListMessage(std::move(tokenList)) {}
 
 std::ostream& CM_InfoMessage::print(std::ostream& out) const {
   return printListForm(out, "info", getTokens());

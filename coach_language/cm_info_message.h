@@ -14,7 +14,7 @@ class CM_InfoMessage : public CM_TokenListMessage<TokenList> {
   // No tokens.
   CM_InfoMessage() = default;
   // Takes ownership of the tokens, in the order given.
-  explicit CM_InfoMessage(TokenList tokens);
+  explicit CM_InfoMessage(TokenList tokenList);
   ~CM_InfoMessage() override = default;
 
   // "(info t1 t2 ...)"; every token gets its blank, even one that prints nothing.

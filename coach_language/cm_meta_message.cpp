@@ -5,7 +5,8 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_MetaMessage::CM_MetaMessage(MetaTokenList tokens) : CM_TokenListMessage(std::move(tokens)) {}
+CM_MetaMessage::CM_MetaMessage(MetaTokenList tokenList)
+    : CM_TokenListMessage(std::move(tokenList)) {}
 
 std::ostream& CM_MetaMessage::print(std::ostream& out) const {
   return printListForm(out, "meta", getTokens());

@@ -14,7 +14,7 @@ class CM_MetaMessage : public CM_TokenListMessage<MetaTokenList> {
   // No tokens.
   CM_MetaMessage() = default;
   // Takes ownership of the tokens, in the order given.
-  explicit CM_MetaMessage(MetaTokenList tokens);
+  explicit CM_MetaMessage(MetaTokenList tokenList);
   ~CM_MetaMessage() override = default;
 
   // "(meta t1 t2 ...)"

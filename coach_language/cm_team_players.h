@@ -19,8 +19,8 @@ class CM_TeamPlayers : public Base {
   void clearPlayers() { players.clear(); }
 
  protected:
-  // Copies the player set; ourSide is true for the own team.
-  CM_TeamPlayers(bool ourSide, const PlayerSet& players) : ourSide(ourSide), players(players) {}
+  // Copies the player set; ownTeam is true for the own team.
+  CM_TeamPlayers(bool ownTeam, const PlayerSet& playerSet) : ourSide(ownTeam), players(playerSet) {}
 
  private:
   bool ourSide;

@@ -5,11 +5,12 @@
 
 #include "coach_language/print_helpers.h"
 
-CM_TokRule::CM_TokRule(int ttl, std::unique_ptr<CM_Condition> condition)
-    : ttl(ttl), condition(std::move(condition)) {}
+CM_TokRule::CM_TokRule(int timeToLive, std::unique_ptr<CM_Condition> ruleCondition)
+    : ttl(timeToLive), condition(std::move(ruleCondition)) {}
 
-CM_TokRule::CM_TokRule(int ttl, std::unique_ptr<CM_Condition> condition, DirectiveList directives)
-    : ttl(ttl), condition(std::move(condition)), directives(std::move(directives)) {}
+CM_TokRule::CM_TokRule(int timeToLive, std::unique_ptr<CM_Condition> ruleCondition,
+                       DirectiveList ruleDirectives)
+    : ttl(timeToLive), condition(std::move(ruleCondition)), directives(std::move(ruleDirectives)) {}
 
 std::ostream& CM_TokRule::print(std::ostream& out) const {
   // A rule without condition is silent.

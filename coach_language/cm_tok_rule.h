@@ -12,10 +12,11 @@
 
 class CM_TokRule : public CM_Token {
  public:
-  // No directives; takes ownership of `condition` (may be empty).
-  CM_TokRule(int ttl, std::unique_ptr<CM_Condition> condition);
+  // No directives; takes ownership of `ruleCondition` (may be empty).
+  CM_TokRule(int timeToLive, std::unique_ptr<CM_Condition> ruleCondition);
   // Takes ownership of the condition and the directives, in the order given.
-  CM_TokRule(int ttl, std::unique_ptr<CM_Condition> condition, DirectiveList directives);
+  CM_TokRule(int timeToLive, std::unique_ptr<CM_Condition> ruleCondition,
+             DirectiveList ruleDirectives);
   ~CM_TokRule() override = default;
 
   // "(ttl condition d1 d2 ...)"; nothing at all without a condition.

@@ -27,7 +27,7 @@ class CM_TokenListMessage : public CM_Message {
   // No tokens.
   CM_TokenListMessage() = default;
   // Takes ownership of the tokens, in the order given.
-  explicit CM_TokenListMessage(List tokens) : tokens(std::move(tokens)) {}
+  explicit CM_TokenListMessage(List tokenList) : tokens(std::move(tokenList)) {}
 
  private:
   List tokens;

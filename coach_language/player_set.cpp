@@ -13,7 +13,7 @@ std::uint32_t allPlayersMask(int maxNumber) {
 }  // namespace
 
 // Kept within 1 to 31 so that every shift below stays inside 32 bits.
-PlayerSet::PlayerSet(int maxNumber) : maxNumber(std::clamp(maxNumber, 1, 31)) {}
+PlayerSet::PlayerSet(int highestNumber) : maxNumber(std::clamp(highestNumber, 1, 31)) {}
 
 void PlayerSet::add(int n) {
   if (n < 0 || n > maxNumber) return;

@@ -6,8 +6,8 @@
 
 class PlayerSet {
  public:
-  // An empty set of the numbers 1 to maxNumber; maxNumber is kept within 1 to 31.
-  explicit PlayerSet(int maxNumber = 11);
+  // An empty set of the numbers 1 to highestNumber, which is kept within 1 to 31.
+  explicit PlayerSet(int highestNumber = 11);
 
   // Adds player n; n = 0 makes the set hold every player; n outside 0 to maxNumber is ignored.
   void add(int n);

@@ -5,13 +5,13 @@
 
 #include "coach_language/print_helpers.h"
 
-RegArc::RegArc(std::unique_ptr<RegPoint> center, double startRadius, double endRadius,
-               double startAngle, double spanAngle)
-    : center(std::move(center)),
-      startRadius(static_cast<float>(startRadius)),
-      endRadius(static_cast<float>(endRadius)),
-      startAngle(static_cast<float>(startAngle)),
-      spanAngle(static_cast<float>(spanAngle)) {}
+RegArc::RegArc(std::unique_ptr<RegPoint> middle, double radiusFrom, double radiusTo,
+               double angleFrom, double angleSpan)
+    : center(std::move(middle)),
+      startRadius(static_cast<float>(radiusFrom)),
+      endRadius(static_cast<float>(radiusTo)),
+      startAngle(static_cast<float>(angleFrom)),
+      spanAngle(static_cast<float>(angleSpan)) {}
 
 std::ostream& RegArc::print(std::ostream& out) const {
   out << "(arc"

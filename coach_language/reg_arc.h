@@ -12,10 +12,11 @@ class RegArc : public Region {
  public:
   // Empty centre, all four numbers 0.
   RegArc() = default;
-  // Stores the values unchanged, without the checks of setRadius and setAngle;
-  // takes ownership of `center`.
-  RegArc(std::unique_ptr<RegPoint> center, double startRadius, double endRadius, double startAngle,
-         double spanAngle);
+  // Stores the values unchanged (the start and end radius, the start angle and
+  // the span), without the checks of setRadius and setAngle; takes ownership
+  // of `middle`, the centre.
+  RegArc(std::unique_ptr<RegPoint> middle, double radiusFrom, double radiusTo, double angleFrom,
+         double angleSpan);
   ~RegArc() override = default;
 
   // "(arc center startRadius endRadius startAngle spanAngle)"; nothing for a missing centre.

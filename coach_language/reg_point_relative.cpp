@@ -5,8 +5,8 @@
 
 #include "coach_language/print_helpers.h"
 
-RegPointRelative::RegPointRelative(double dx, double dy, std::unique_ptr<RegPoint> origin)
-    : dx(static_cast<float>(dx)), dy(static_cast<float>(dy)), origin(std::move(origin)) {}
+RegPointRelative::RegPointRelative(double offsetX, double offsetY, std::unique_ptr<RegPoint> base)
+    : dx(static_cast<float>(offsetX)), dy(static_cast<float>(offsetY)), origin(std::move(base)) {}
 
 std::ostream& RegPointRelative::print(std::ostream& out) const {
   out << "(pt " << static_cast<double>(dx) << " " << static_cast<double>(dy) << " ";

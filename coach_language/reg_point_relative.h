@@ -9,8 +9,8 @@
 
 class RegPointRelative : public RegPoint {
  public:
-  // The point at offset (dx, dy) from `origin`; takes ownership of `origin` (may be empty).
-  RegPointRelative(double dx, double dy, std::unique_ptr<RegPoint> origin);
+  // The point at offset (offsetX, offsetY) from `base`; takes ownership of `base` (may be empty).
+  RegPointRelative(double offsetX, double offsetY, std::unique_ptr<RegPoint> base);
   ~RegPointRelative() override = default;
 
   // "(pt dx dy origin)"; nothing is written for a missing origin.

@@ -1,8 +1,8 @@
 // Text forms of a simple point.
 #include "coach_language/reg_point_simple.h"
 
-RegPointSimple::RegPointSimple(double x, double y)
-    : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+RegPointSimple::RegPointSimple(double px, double py)
+    : x(static_cast<float>(px)), y(static_cast<float>(py)) {}
 
 std::ostream& RegPointSimple::print(std::ostream& out) const {
   return out << "(pt " << static_cast<double>(x) << " " << static_cast<double>(y) << ")";

@@ -8,8 +8,8 @@
 
 class RegPointSimple : public RegPoint {
  public:
-  // The point (x, y); both are stored as 32-bit floats.
-  RegPointSimple(double x, double y);
+  // The point (px, py); both are stored as 32-bit floats.
+  RegPointSimple(double px, double py);
   ~RegPointSimple() override = default;
 
   // "(pt x y)"

@@ -5,7 +5,7 @@
 
 #include "coach_language/print_helpers.h"
 
-RegUnion::RegUnion(RegionList regions) : regions(std::move(regions)) {}
+RegUnion::RegUnion(RegionList members) : regions(std::move(members)) {}
 
 std::ostream& RegUnion::print(std::ostream& out) const {
   out << "(reg";

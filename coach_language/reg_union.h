@@ -12,7 +12,7 @@ class RegUnion : public Region {
   // No members.
   RegUnion() = default;
   // Takes ownership of the members, in the order given.
-  explicit RegUnion(RegionList regions);
+  explicit RegUnion(RegionList members);
   ~RegUnion() override = default;
 
   // "(reg m1 m2 ...)"; a missing member writes nothing after its blank.

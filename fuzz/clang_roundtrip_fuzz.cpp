@@ -38,7 +38,7 @@ constexpr int kMaxDepth = 6;
 
 class Builder {
  public:
-  explicit Builder(FuzzedDataProvider& in) : in(in) {}
+  explicit Builder(FuzzedDataProvider& input) : in(input) {}
 
   double number() {
     const float value = in.ConsumeFloatingPoint<float>();

@@ -16,26 +16,26 @@ namespace {
 constexpr double kOwnerReach = 1.1;  // a player this near the ball (inclusive) controls it
 }  // namespace
 
-CycleState::CycleState(const PlayerRecords& players, const BallState& ball, int16_t time,
-                       CycleState* previous, const std::string& teamName,
-                       const std::string& opponentName, int32_t playMode)
-    : ballPos{ball.x, ball.y},
+CycleState::CycleState(const PlayerRecords& viewPlayers, const BallState& viewBall,
+                       int16_t viewTime, CycleState* previousState, const std::string& ownTeamName,
+                       const std::string& opponentTeamName, int32_t viewPlayMode)
+    : ballPos{viewBall.x, viewBall.y},
       possessionSide(0),
       nearestToBall{},
       cyclesToPass(NO_EVENT),
       cyclesToShot(NO_EVENT),
       cyclesToLoss(NO_EVENT),
-      teamName(teamName),
-      opponentName(opponentName),
-      previous(previous),
-      ball(ball),
-      players(players),
-      time(time),
+      teamName(ownTeamName),
+      opponentName(opponentTeamName),
+      previous(previousState),
+      ball(viewBall),
+      players(viewPlayers),
+      time(viewTime),
       kickers(0),
       passSide(0),
       passer(0),
       receiver(0),
-      playMode(playMode),
+      playMode(viewPlayMode),
       owner(-1),
       dribbler(-1),
       playerTags{},
@@ -43,7 +43,7 @@ CycleState::CycleState(const PlayerRecords& players, const BallState& ball, int1
   updateKickers(*this);
   findNearestToBall();
   possessionSide = static_cast<int16_t>(findBallOwner());
-  if (previous != nullptr && previous->kickers != 0) detectShotOrKickPass(*this);
+  if (previousState != nullptr && previousState->kickers != 0) detectShotOrKickPass(*this);
   detectPass(*this);
   markPossessionLoss(*this);
   detectDribble(*this);

@@ -58,11 +58,11 @@ class CycleState {
  public:
   // Builds the state: derives nearest players, owner and possession, and runs
   // the shot, pass, loss and dribble recognisers over this and earlier states.
-  // previous is the newest state so far (nullptr for the first); it and the two
-  // names are not owned and must outlive this state.
-  CycleState(const PlayerRecords& players, const BallState& ball, int16_t time,
-             CycleState* previous, const std::string& teamName, const std::string& opponentName,
-             int32_t playMode);
+  // previousState is the newest state so far (nullptr for the first); it and
+  // the two names are not owned and must outlive this state.
+  CycleState(const PlayerRecords& viewPlayers, const BallState& viewBall, int16_t viewTime,
+             CycleState* previousState, const std::string& ownTeamName,
+             const std::string& opponentTeamName, int32_t viewPlayMode);
 
   // Sorts the listed players by distance to the ball into nearestToBall
   // (ties keep slot order); unfillable entries stay zeroed with side 0.

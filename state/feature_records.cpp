@@ -20,7 +20,7 @@ namespace {
 // field after the end of the stream.
 class FieldReader {
  public:
-  explicit FieldReader(FILE* file) : file(file) {}
+  explicit FieldReader(FILE* input) : file(input) {}
 
   void real(double& field) {
     double value;

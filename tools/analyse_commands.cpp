@@ -19,12 +19,12 @@ namespace {
 // written reached it; the destructor closes a file that finish() did not.
 class Output {
  public:
-  explicit Output(const std::string& name) : name(name) {
-    if (name.empty()) {
+  explicit Output(const std::string& path) : name(path) {
+    if (path.empty()) {
       file = stdout;
     } else {
-      file = std::fopen(name.c_str(), "w");
-      if (file == nullptr) std::fprintf(stderr, "Cannot write %s.\n", name.c_str());
+      file = std::fopen(path.c_str(), "w");
+      if (file == nullptr) std::fprintf(stderr, "Cannot write %s.\n", path.c_str());
     }
   }
   ~Output() {

@@ -51,10 +51,10 @@ std::string learnerFailure(int status) {
 
 }  // namespace
 
-FoilDriver::FoilDriver(const std::string& learnerProgram, const std::string& learnerArguments,
-                       bool keepCopy)
-    : keepCopy(keepCopy), learnerProgram(learnerProgram) {
-  command = learnerProgram + " " + learnerArguments + " -v0" + " >" + resultFile;
+FoilDriver::FoilDriver(const std::string& program, const std::string& arguments,
+                       bool keepResultCopy)
+    : keepCopy(keepResultCopy), learnerProgram(program) {
+  command = program + " " + arguments + " -v0" + " >" + resultFile;
 }
 
 FoilDriver::~FoilDriver() {

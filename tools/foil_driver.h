@@ -30,9 +30,9 @@ class FoilDriver {
   static constexpr char HEADER_END = '\xA7';
 
   // The learner is started by the shell as
-  // "learnerProgram learnerArguments -v0 >/tmp/foil.tmp"; with keepCopy every
-  // line sent is also written to /tmp/foil.output.
-  FoilDriver(const std::string& learnerProgram, const std::string& learnerArguments, bool keepCopy);
+  // "program arguments -v0 >/tmp/foil.tmp"; with keepResultCopy every line sent
+  // is also written to /tmp/foil.output.
+  FoilDriver(const std::string& program, const std::string& arguments, bool keepResultCopy);
   ~FoilDriver();
   FoilDriver(const FoilDriver&) = delete;
   FoilDriver& operator=(const FoilDriver&) = delete;

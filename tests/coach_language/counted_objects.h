@@ -24,7 +24,7 @@ struct Tally {
 template <class Base>
 class Counted : public Base {
  public:
-  Counted(Tally& tally, std::string label) : tally(tally), label(std::move(label)) {}
+  Counted(Tally& counter, std::string text) : tally(counter), label(std::move(text)) {}
   ~Counted() override { ++tally.destroyed; }
   std::ostream& print(std::ostream& out) const override { return out << "<" << label << ">"; }
   void printPretty(std::ostream& out, std::string lineHeader) const override {
@@ -56,8 +56,9 @@ class CountedAction : public Counted<CM_Action> {
 // A condition whose value is chosen by the test; counts how often it is evaluated.
 class CountedCondition : public Counted<CM_Condition> {
  public:
-  CountedCondition(Tally& tally, std::string label, bool value = true, int* evaluations = nullptr)
-      : Counted(tally, std::move(label)), value(value), evaluations(evaluations) {}
+  CountedCondition(Tally& counter, std::string text, bool result = true,
+                   int* evaluationCount = nullptr)
+      : Counted(counter, std::move(text)), value(result), evaluations(evaluationCount) {}
   int getType() const override { return 99; }
   bool evaluate() const override {
     if (evaluations != nullptr) ++*evaluations;
