@@ -27,15 +27,14 @@
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
+#include "state/play_modes.h"
 
 namespace {
 
-constexpr int kPlayOn = 3;
-constexpr int kFreeKickL = 8;
-constexpr int kFreeKickR = 9;
 // Set plays the model stages in turn, one every 100 cycles: kick-ins, free
 // kicks, corners and goal kicks of both sides.
-constexpr int kSetPlays[] = {7, 9, 11, 13, 6, 8, 10, 12};
+constexpr int kSetPlays[] = {PM_KICK_IN_R, PM_FREE_KICK_R, PM_CORNER_KICK_R, PM_GOAL_KICK_R,
+                             PM_KICK_IN_L, PM_FREE_KICK_L, PM_CORNER_KICK_L, PM_GOAL_KICK_L};
 constexpr int kGameLength = 6000;
 constexpr char kOwnTeam[] = "Touchliner";
 constexpr char kOtherTeam[] = "Opponents";
@@ -68,7 +67,7 @@ class GameModel {
     if (time % 100 >= 80) {
       stageSetPlay(kSetPlays[(time / 100) % std::size(kSetPlays)]);
     } else {
-      playMode = kPlayOn;
+      playMode = PM_PLAY_ON;
       movePlayers();
       moveBall();
     }
@@ -76,7 +75,7 @@ class GameModel {
 
   PlayerRecords players{};
   BallState ball;
-  int playMode = kPlayOn;
+  int playMode = PM_PLAY_ON;
   int time = 0;
 
  private:
@@ -144,8 +143,8 @@ class GameModel {
       p.vx = p.vy = 0;
     }
     int holder = slotOf(mode % 2 == 0 ? 1 : -1, 10);
-    if (mode == kFreeKickL) holder = slotOf(1, 1);
-    if (mode == kFreeKickR) holder = slotOf(-1, 1);
+    if (mode == PM_FREE_KICK_L) holder = slotOf(1, 1);
+    if (mode == PM_FREE_KICK_R) holder = slotOf(-1, 1);
     owner = holder;
     ball = BallState{players[holder].x + 0.3, players[holder].y, 0, 0};
   }

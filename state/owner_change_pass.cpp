@@ -1,6 +1,7 @@
 // Owner-change pass recognition.
 #include "state/owner_change_pass.h"
 
+#include "state/play_modes.h"
 #include "state/recogniser_limits.h"
 
 namespace {
@@ -14,7 +15,7 @@ CycleState* findPassKick(const CycleState& state) {
   const int side = state.possessionSide;
   int opposing = 0;  // consecutive states held by the other side
   CycleState* s = state.previous;
-  for (int i = 1; i < LOOK_BACK && s->cyclesToPass == NO_EVENT && s->playMode == PLAY_ON; ++i) {
+  for (int i = 1; i < LOOK_BACK && s->cyclesToPass == NO_EVENT && s->playMode == PM_PLAY_ON; ++i) {
     if (s->possessionSide != 0 && s->possessionSide != side) {
       if (opposing > 1) return nullptr;     // a third opposing state in a row
       if (ownerKicked(*s)) return nullptr;  // the other side kicked
@@ -45,7 +46,7 @@ void detectPass(CycleState& state) {
   s->receiver = static_cast<int16_t>(state.owner % 11 + 1);
   // The history's first state is never marked.
   for (int count = 0; s->previous != nullptr && count < LOOK_BACK && s->cyclesToPass == NO_EVENT &&
-                      s->playMode == PLAY_ON;
+                      s->playMode == PM_PLAY_ON;
        ++count, s = s->previous) {
     s->cyclesToPass = static_cast<int16_t>(count);
   }

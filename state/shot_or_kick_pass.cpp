@@ -7,6 +7,7 @@
 #include "geometry/distance.h"
 #include "geometry/rays.h"
 #include "state/ball_path.h"
+#include "state/play_modes.h"
 #include "state/recogniser_limits.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr double kNoDistance = 1000;
 // Writes the countdown field (cyclesToShot or cyclesToPass) from the kicking
 // state backwards: 0, 1, 2 ... into unmarked play_on states, at most LOOK_BACK.
 void markBack(CycleState* s, int16_t CycleState::*field) {
-  for (int k = 0; s != nullptr && s->*field == NO_EVENT && k < LOOK_BACK && s->playMode == PLAY_ON;
+  for (int k = 0;
+       s != nullptr && s->*field == NO_EVENT && k < LOOK_BACK && s->playMode == PM_PLAY_ON;
        ++k, s = s->previous) {
     s->*field = static_cast<int16_t>(k);
   }

@@ -8,7 +8,6 @@
 
 #include "coach/analysis/analysis_records.h"
 #include "coach/intake/intake_records.h"
-#include "coach/intake/referee.h"
 #include "coach/intake/server_params.h"
 #include "coach_language/cm_act_position.h"
 #include "coach_language/cm_cond_ball_owner.h"
@@ -21,6 +20,7 @@
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
+#include "state/play_modes.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::unique_ptr<RectGrid> occupancyGrid(const CycleState* state, int number, int
   if (slot < 0 || slot > 21) return grid;
   int walked = 0;
   for (const CycleState* s = state; s != nullptr && walked < window; s = s->previous, ++walked) {
-    if (s->playMode == GOAL_L || s->playMode == GOAL_R) continue;
+    if (s->playMode == PM_GOAL_L || s->playMode == PM_GOAL_R) continue;
     const PlayerState& p = s->players[slot];
     if (!onField(p.x, p.y)) continue;
     int xIndex = -1;

@@ -23,35 +23,38 @@
 
 namespace {
 
-constexpr int NUM_CODES = 18;
 constexpr int WALK_LENGTH = 1800;  // newest states looked at
 constexpr int SPACING = 40;        // minimum distance between two sampled states
 constexpr int RULE_TTL = 1800;
 constexpr double MAX_SPREAD = 5;
-constexpr int FK_OUR = 8;
-constexpr int FK_OPP = 9;
 
-using Samples = std::vector<Point>[NUM_CODES][11];
+using Samples = std::vector<Point>[SET_PLAY_CODE_COUNT][11];
 
-bool neverLearned(int code) {
-  return code == 0 || code == 3 || code == 16 || code == 17;
+// No set play, open play and the kick-offs after goals: nobody stands on a
+// spot of his own there.
+bool neverLearned(SetPlayCode code) {
+  return code == SP_NONE || code == SP_PLAY_ON || code == SP_GOAL_OUR || code == SP_GOAL_OPP;
+}
+
+bool isFreeKick(SetPlayCode code) {
+  return code == SP_FREE_KICK_OUR || code == SP_FREE_KICK_OPP;
 }
 
 // Fills samples with the opponents' positions at the set plays of the history;
 // false when a code outside 0..17 turned up.
 bool sampleSetPlays(const StateHistory& history, Samples& samples) {
   const int newest = static_cast<int>(history.size()) - 1;
-  int lastCode = 0;
+  SetPlayCode lastCode = SP_NONE;
   int lastSampled = newest + SPACING;
   for (int s = newest; s >= 0 && s > newest - WALK_LENGTH; --s) {
     const CycleState& state = *history[s];
-    const int code = classifyPlayMode(state);
-    if (code < 0 || code >= NUM_CODES) return false;
+    const SetPlayCode code = classifyPlayMode(state);
+    if (code < 0 || code >= SET_PLAY_CODE_COUNT) return false;
     if (neverLearned(code) || s > lastSampled - SPACING || code == lastCode) continue;
     // Free kicks count only while the kicking side's goalkeeper holds the ball.
-    const bool taken = (code != FK_OUR && code != FK_OPP) ||
-                       (code == FK_OUR && state.ownerIsGoalie(ownSide)) ||
-                       (code == FK_OPP && state.ownerIsGoalie(-ownSide));
+    const bool taken = !isFreeKick(code) ||
+                       (code == SP_FREE_KICK_OUR && state.ownerIsGoalie(ownSide)) ||
+                       (code == SP_FREE_KICK_OPP && state.ownerIsGoalie(-ownSide));
     if (taken) {
       for (int p = 0; p < 11; ++p) samples[code][p].push_back(state.getPlayerPos(-ownSide, p + 1));
       lastSampled = s;
@@ -85,18 +88,18 @@ std::unique_ptr<CM_Directive> spotDirective(const std::vector<Point>& spots, int
 }
 
 // Uniform number of the goalkeeper a free-kick condition names (the own
-// team's for code 8, the opponents' for code 9), as flagged in newest; -1 when
-// none is flagged.
-int freeKickGoalie(int code, const CycleState& newest) {
-  return newest.getGoalieNumber(code == FK_OUR ? ownSide : -ownSide);
+// team's at its own free kick, the opponents' at theirs), as flagged in newest;
+// -1 when none is flagged.
+int freeKickGoalie(SetPlayCode code, const CycleState& newest) {
+  return newest.getGoalieNumber(code == SP_FREE_KICK_OUR ? ownSide : -ownSide);
 }
 
 // The play-mode condition of a code; free kicks also name the goalkeeper of the
 // kicking side, who must be flagged in newest.
-std::unique_ptr<CM_Condition> setPlayCondition(int code, const CycleState& newest) {
+std::unique_ptr<CM_Condition> setPlayCondition(SetPlayCode code, const CycleState& newest) {
   auto playMode = std::make_unique<CM_CondPlayMode>(code);
-  if (code != FK_OUR && code != FK_OPP) return playMode;
-  const bool ourSide = code == FK_OUR;
+  if (!isFreeKick(code)) return playMode;
+  const bool ourSide = code == SP_FREE_KICK_OUR;
   PlayerSet goalie(11);
   goalie.add(freeKickGoalie(code, newest));
   ConditionList parts;
@@ -118,10 +121,11 @@ std::vector<std::unique_ptr<CM_TokRule>> learnSetPlays() {
   if (!sampleSetPlays(history, samples)) return rules;
 
   const CycleState& newest = *history.back();
-  for (int code = 0; code < NUM_CODES; ++code) {
+  for (int c = 0; c < SET_PLAY_CODE_COUNT; ++c) {
+    const SetPlayCode code = static_cast<SetPlayCode>(c);
     // A free-kick rule without a flagged goalkeeper would name nobody, which
     // is no coach language: the server would refuse the whole message.
-    if ((code == FK_OUR || code == FK_OPP) && freeKickGoalie(code, newest) < 1) continue;
+    if (isFreeKick(code) && freeKickGoalie(code, newest) < 1) continue;
     DirectiveList directives;
     for (int p = 0; p < 11; ++p) {
       std::unique_ptr<CM_Directive> d = spotDirective(samples[code][p], p);

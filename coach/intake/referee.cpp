@@ -8,39 +8,6 @@
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 
-const char* const refereeModeNames[32] = {"",
-                                          "before_kick_off",
-                                          "time_over",
-                                          "play_on",
-                                          "kick_off_l",
-                                          "kick_off_r",
-                                          "kick_in_l",
-                                          "kick_in_r",
-                                          "free_kick_l",
-                                          "free_kick_r",
-                                          "corner_kick_l",
-                                          "corner_kick_r",
-                                          "goal_kick_l",
-                                          "goal_kick_r",
-                                          "goal_l",
-                                          "goal_r",
-                                          "drop_ball",
-                                          "offside_l",
-                                          "offside_r",
-                                          "penalty_kick_l",
-                                          "penalty_kick_r",
-                                          "first_half_over",
-                                          "pause",
-                                          "human_judge",
-                                          "foul_charge_l",
-                                          "foul_charge_r",
-                                          "foul_push_l",
-                                          "foul_push_r",
-                                          "foul_multiple_attack_l",
-                                          "foul_multiple_attack_r",
-                                          "foul_ballout_l",
-                                          "foul_ballout_r"};
-
 namespace {
 
 void reportMalformed() {
@@ -49,20 +16,20 @@ void reportMalformed() {
 
 // Acts on the referee's text (already cut at its closing parenthesis).
 void handleRefereeText(const char* said) {
-  for (int mode = 0; mode < 32; ++mode) {
+  for (int mode = 0; mode < PLAY_MODE_COUNT; ++mode) {
     if (std::strcmp(said, refereeModeNames[mode]) == 0) {
       if (verbose) std::cout << "New playmode: " << refereeModeNames[mode] << std::endl;
-      if (mode == TIME_OVER) gameOver = true;
+      if (mode == PM_TIME_OVER) gameOver = true;
       currentPlayMode = static_cast<short>(mode);
       return;
     }
   }
   if (std::strncmp(said, "goal_l", 6) == 0) {
     ++leftGoals;
-    currentPlayMode = GOAL_L;
+    currentPlayMode = PM_GOAL_L;
   } else if (std::strncmp(said, "goal_r", 6) == 0) {
     ++rightGoals;
-    currentPlayMode = GOAL_R;
+    currentPlayMode = PM_GOAL_R;
   } else if (std::strncmp(said, "half_time", 9) == 0) {
     halfTimeSeen = true;
   } else if (std::strncmp(said, "time_extended", 13) == 0) {
@@ -71,7 +38,7 @@ void handleRefereeText(const char* said) {
     // The server's name for the final whistle: the game is over as with
     // "time_over". Like the other events here it writes no trace line.
     gameOver = true;
-    currentPlayMode = TIME_OVER;
+    currentPlayMode = PM_TIME_OVER;
   } else if (verbose) {
     std::cerr << "Did not understand referee's playmode message:" << said << std::endl;
   }
@@ -96,17 +63,27 @@ void parse_hear(char* text) {
   handleRefereeText(said);
 }
 
-int classifyPlayMode(int playMode, int side) {
-  // Code by play mode for the own team on the left; on the right the two
-  // sides of every set play exchange and so do the goals.
-  static const int left[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17};
-  static const int right[16] = {0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 17, 16};
-  if (playMode >= 0 && playMode <= 15) return side == 1 ? left[playMode] : right[playMode];
-  if (playMode >= 16 && playMode <= 18) return 0;
+SetPlayCode classifyPlayMode(int playMode, int side) {
+  // Code by play mode 0 to 15 for the own team on the left; on the right the
+  // two sides of every set play exchange and so do the goals.
+  static constexpr SetPlayCode left[PM_GOAL_R + 1] = {
+      SP_NONE,          SP_BEFORE_KICK_OFF, SP_TIME_OVER,       SP_PLAY_ON,
+      SP_KICK_OFF_OUR,  SP_KICK_OFF_OPP,    SP_KICK_IN_OUR,     SP_KICK_IN_OPP,
+      SP_FREE_KICK_OUR, SP_FREE_KICK_OPP,   SP_CORNER_KICK_OUR, SP_CORNER_KICK_OPP,
+      SP_GOAL_KICK_OUR, SP_GOAL_KICK_OPP,   SP_GOAL_OUR,        SP_GOAL_OPP};
+  static constexpr SetPlayCode right[PM_GOAL_R + 1] = {
+      SP_NONE,          SP_BEFORE_KICK_OFF, SP_TIME_OVER,       SP_PLAY_ON,
+      SP_KICK_OFF_OPP,  SP_KICK_OFF_OUR,    SP_KICK_IN_OPP,     SP_KICK_IN_OUR,
+      SP_FREE_KICK_OPP, SP_FREE_KICK_OUR,   SP_CORNER_KICK_OPP, SP_CORNER_KICK_OUR,
+      SP_GOAL_KICK_OPP, SP_GOAL_KICK_OUR,   SP_GOAL_OPP,        SP_GOAL_OUR};
+  if (playMode >= PM_NONE && playMode <= PM_GOAL_R) {
+    return side == 1 ? left[playMode] : right[playMode];
+  }
+  if (playMode >= PM_DROP_BALL && playMode <= PM_OFFSIDE_R) return SP_NONE;
   std::cerr << "Warning, strange playmode." << std::endl;
-  return 0;
+  return SP_NONE;
 }
 
-int classifyPlayMode(const CycleState& state) {
+SetPlayCode classifyPlayMode(const CycleState& state) {
   return classifyPlayMode(state.getPlayMode(), ownSide);
 }

@@ -19,15 +19,13 @@
 #include "coach/intake/dispatch.h"
 #include "coach_language/cm_tok_rule.h"
 #include "net/communication.h"
+#include "state/play_modes.h"
 #include "tests/coach/turn_fixtures.h"
 
 namespace {
 
 using namespace advice_test;
 
-constexpr int PLAY_ON = 3;
-constexpr int KICK_IN_R = 7;
-constexpr int CORNER_KICK_R = 11;
 const std::string SIZE_LINE = "bla: setplaytokens->size(): ";
 const std::string HASHES = "#########################";
 
@@ -161,7 +159,7 @@ std::string receive(const std::string& text) {
 
 TEST_F(AdviceTurnTest, NeitherTurnRunsWhileTheIntervalIsNotPositive) {
   ASSERT_TRUE(server.ok());
-  play({{PLAY_ON, 3}});
+  play({{PM_PLAY_ON, 3}});
   const struct {
     const char* name;
     std::string record;
@@ -206,13 +204,13 @@ TEST_F(AdviceTurnTest, NeitherTurnRunsWhileTheIntervalIsNotPositive) {
 
 TEST_F(AdviceTurnTest, FirstTurnSendsOpponentPositionsSecondTheSetPlays) {
   ASSERT_TRUE(server.ok());
-  play({{PLAY_ON, 10},
-        {CORNER_KICK_R, 1},
-        {PLAY_ON, 49},
-        {KICK_IN_R, 1},
-        {PLAY_ON, 49},
-        {CORNER_KICK_R, 1},
-        {PLAY_ON, 10}});
+  play({{PM_PLAY_ON, 10},
+        {PM_CORNER_KICK_R, 1},
+        {PM_PLAY_ON, 49},
+        {PM_KICK_IN_R, 1},
+        {PM_PLAY_ON, 49},
+        {PM_CORNER_KICK_R, 1},
+        {PM_PLAY_ON, 10}});
   std::string cops, readable;
   std::vector<std::string> setPlays;
   expectedRules(cops, setPlays, &readable);
@@ -234,7 +232,7 @@ TEST_F(AdviceTurnTest, FirstTurnSendsOpponentPositionsSecondTheSetPlays) {
 
 TEST_F(AdviceTurnTest, VerboseWritesTheMessageBetweenRowsOfHashes) {
   ASSERT_TRUE(server.ok());
-  play({{PLAY_ON, 3}});
+  play({{PM_PLAY_ON, 3}});
   std::string cops;
   std::vector<std::string> setPlays;
   expectedRules(cops, setPlays);
@@ -253,12 +251,14 @@ TEST_F(AdviceTurnTest, RulesThatDoNotFitAreLeftOutOfTheInfoMessage) {
   ASSERT_TRUE(server.ok());
   // Nine kinds of set play, each seen twice with every opponent on the same
   // spot: nine rules of eleven directives, far more than one message holds.
-  const int modes[] = {1, 4, 5, 6, 7, 10, 11, 12, 13};
+  const int modes[] = {PM_BEFORE_KICK_OFF, PM_KICK_OFF_L,  PM_KICK_OFF_R,
+                       PM_KICK_IN_L,       PM_KICK_IN_R,   PM_CORNER_KICK_L,
+                       PM_CORNER_KICK_R,   PM_GOAL_KICK_L, PM_GOAL_KICK_R};
   std::vector<std::pair<int, int>> periods;
   for (int round = 0; round < 2; ++round) {
     for (int m : modes) {
       periods.push_back({m, 1});
-      periods.push_back({PLAY_ON, 40});
+      periods.push_back({PM_PLAY_ON, 40});
     }
   }
   play(periods);

@@ -104,7 +104,7 @@ TEST_F(CycleStateTest, NewStateStartsWithoutMarksAndKeepsTheView) {
   teamName = "Us";
   place(0, 1, 1);
   const CycleState& first = append(0, 0, 0, 0, 2);
-  const CycleState& s = append(7, -3, 0.5, -0.25, kPlayOn);
+  const CycleState& s = append(7, -3, 0.5, -0.25, PM_PLAY_ON);
   EXPECT_EQ(s.previous, &first);
   EXPECT_EQ(s.cyclesToPass, NO_EVENT);
   EXPECT_EQ(s.cyclesToShot, NO_EVENT);
@@ -115,7 +115,7 @@ TEST_F(CycleStateTest, NewStateStartsWithoutMarksAndKeepsTheView) {
   EXPECT_EQ(s.passer, 0);
   EXPECT_EQ(s.receiver, 0);
   EXPECT_EQ(s.time, 2);
-  EXPECT_EQ(s.getPlayMode(), kPlayOn);
+  EXPECT_EQ(s.getPlayMode(), PM_PLAY_ON);
   EXPECT_EQ(first.getPlayMode(), 2);
   EXPECT_EQ(s.getBallPos(), (Point{7, -3}));
   EXPECT_EQ(s.getBallVel(), (Point{0.5, -0.25}));

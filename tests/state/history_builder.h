@@ -6,11 +6,10 @@
 
 #include "settings/settings.h"
 #include "state/history.h"
+#include "state/play_modes.h"
 
 class HistoryTest : public ::testing::Test {
  protected:
-  static constexpr int kPlayOn = 3;
-
   void SetUp() override {
     resetSettings();
     resetStateHistory();
@@ -28,7 +27,7 @@ class HistoryTest : public ::testing::Test {
   void remove(int slot) { players[slot] = PlayerState{}; }
 
   // Appends one view with the current players and the given ball; returns the new state.
-  CycleState& append(double x, double y, double vx = 0, double vy = 0, int playMode = kPlayOn) {
+  CycleState& append(double x, double y, double vx = 0, double vy = 0, int playMode = PM_PLAY_ON) {
     appendState(players, BallState{x, y, vx, vy}, nextTime++, playMode);
     return *stateHistory().back();
   }

@@ -41,7 +41,7 @@ TEST_F(OwnerChangePassTest, KickThenAnotherPlayerOfTheSameSide) {
     double vx = -0.8;
     double x = -31;
     for (int i = 0; i < 3; ++i, vx *= 0.8, x -= 1) {
-      append(x, 0, vx, 0, c.stopBetween && i == 1 ? 6 : kPlayOn);
+      append(x, 0, vx, 0, c.stopBetween && i == 1 ? 6 : PM_PLAY_ON);
     }
     for (int i = 0; i < c.opposingStates; ++i, vx *= 0.8, x -= 1) {
       place(15, x, 0.5);

@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
+#include "state/play_modes.h"
 
 namespace advice_test {
 
@@ -53,7 +54,8 @@ inline BallState ballAt(const PlayerRecords& players, int side, int number) {
 }
 
 // Appends one state; its time is its index in the history.
-inline void addState(const PlayerRecords& players, const BallState& ball, int playMode = 3) {
+inline void addState(const PlayerRecords& players, const BallState& ball,
+                     int playMode = PM_PLAY_ON) {
   appendState(players, ball, static_cast<int16_t>(stateHistory().size()), playMode);
 }
 

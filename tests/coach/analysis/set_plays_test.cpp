@@ -11,20 +11,12 @@
 #include <vector>
 
 #include "coach_language/cm_tok_rule.h"
+#include "state/play_modes.h"
 #include "tests/coach/analysis/analysis_fixtures.h"
 
 namespace {
 
 using namespace advice_test;
-
-// Server play-mode numbers.
-constexpr int PLAY_ON = 3;
-constexpr int KICK_IN_L = 6;
-constexpr int KICK_IN_R = 7;
-constexpr int FREE_KICK_L = 8;
-constexpr int FREE_KICK_R = 9;
-constexpr int CORNER_KICK_L = 10;
-constexpr int CORNER_KICK_R = 11;
 
 const std::string CORNER_RULE =
     "(1800 (playm ck_opp) (do opp {5} (pos (quad (pt 30 10) (pt 32 10) (pt 32 13) (pt 30 13)))))";
@@ -59,9 +51,9 @@ class SetPlayTest : public AnalysisTest {
   // separated by play_on and a kick-in.
   void appendTwoFreeKicks(int freeKick, Holder holder) {
     append(freeKick, 1, {{9, {20, 5}}}, holder);
-    append(PLAY_ON, 49);
-    append(KICK_IN_R, 1);
-    append(PLAY_ON, 49);
+    append(PM_PLAY_ON, 49);
+    append(PM_KICK_IN_R, 1);
+    append(PM_PLAY_ON, 49);
     append(freeKick, 1, {{9, {20, 5}}}, holder);
   }
 
@@ -79,13 +71,13 @@ class SetPlayTest : public AnalysisTest {
 
   // A corner kick with opponent 5 at a, another set play, a corner kick at b.
   void twoCorners(int corner, int kickIn, Point a, Point b) {
-    append(PLAY_ON, 10);
+    append(PM_PLAY_ON, 10);
     append(corner, 1, {{5, a}});
-    append(PLAY_ON, 49);
+    append(PM_PLAY_ON, 49);
     append(kickIn, 1);
-    append(PLAY_ON, 49);
+    append(PM_PLAY_ON, 49);
     append(corner, 1, {{5, b}});
-    append(PLAY_ON, 10);
+    append(PM_PLAY_ON, 10);
   }
 
   int period = 0;
@@ -96,8 +88,8 @@ TEST_F(SetPlayTest, CornerKickSpotsSeenTwice) {
     const char* name;
     int side, corner, kickIn;
   };
-  const Case cases[] = {{"own team left", 1, CORNER_KICK_R, KICK_IN_R},
-                        {"own team right, not mirrored", -1, CORNER_KICK_L, KICK_IN_L}};
+  const Case cases[] = {{"own team left", 1, PM_CORNER_KICK_R, PM_KICK_IN_R},
+                        {"own team right, not mirrored", -1, PM_CORNER_KICK_L, PM_KICK_IN_L}};
   for (const Case& c : cases) {
     resetStateHistory();
     resetAnalysisRecords();
@@ -119,29 +111,29 @@ TEST_F(SetPlayTest, SpreadMustStayBelowFiveMetres) {
   for (const Case& c : cases) {
     resetStateHistory();
     resetAnalysisRecords();
-    twoCorners(CORNER_KICK_R, KICK_IN_R, c.a, c.b);
+    twoCorners(PM_CORNER_KICK_R, PM_KICK_IN_R, c.a, c.b);
     EXPECT_EQ(learned().size(), c.learnedRule ? 1u : 0u) << c.name;
   }
 }
 
 TEST_F(SetPlayTest, SameSetPlayAfterOnlyPlayOnIsPassedOver) {
-  append(PLAY_ON, 10);
-  append(CORNER_KICK_R, 1, {{5, {30, 10}}});
-  append(PLAY_ON, 99);
-  append(CORNER_KICK_R, 1, {{5, {32, 13}}});
-  append(PLAY_ON, 10);
+  append(PM_PLAY_ON, 10);
+  append(PM_CORNER_KICK_R, 1, {{5, {30, 10}}});
+  append(PM_PLAY_ON, 99);
+  append(PM_CORNER_KICK_R, 1, {{5, {32, 13}}});
+  append(PM_PLAY_ON, 10);
   EXPECT_TRUE(learned().empty());
 }
 
 TEST_F(SetPlayTest, SampledStatesLieFortyStatesApart) {
-  append(CORNER_KICK_R, 1, {{5, {32, 13}}});  // state 0
-  append(PLAY_ON, 49);
-  append(KICK_IN_R, 1);  // state 50
-  append(PLAY_ON, 49);
-  append(CORNER_KICK_R, 12, {{5, {30, 10}}});   // states 100..111
-  append(CORNER_KICK_R, 4, {{5, {-20, -20}}});  // states 112..115, too near the kick-in below
-  append(PLAY_ON, 35);
-  append(KICK_IN_R, 1);  // state 151, the newest set play
+  append(PM_CORNER_KICK_R, 1, {{5, {32, 13}}});  // state 0
+  append(PM_PLAY_ON, 49);
+  append(PM_KICK_IN_R, 1);  // state 50
+  append(PM_PLAY_ON, 49);
+  append(PM_CORNER_KICK_R, 12, {{5, {30, 10}}});   // states 100..111
+  append(PM_CORNER_KICK_R, 4, {{5, {-20, -20}}});  // states 112..115, too near the kick-in below
+  append(PM_PLAY_ON, 35);
+  append(PM_KICK_IN_R, 1);  // state 151, the newest set play
   // The corner kick is sampled at state 111, 40 states before state 151.
   EXPECT_EQ(learned(), std::vector<std::string>{CORNER_RULE});
 }
@@ -157,17 +149,17 @@ TEST_F(SetPlayTest, FreeKicksCountOnlyWhileTheKickersGoalieHoldsTheBall) {
       " (do opp {9} (pos (quad (pt 20 5) (pt 20 5) (pt 20 5) (pt 20 5))))";
   const Case cases[] = {
       {"opponent free kick, their goalie holds",
-       FREE_KICK_R,
+       PM_FREE_KICK_R,
        Holder::OPPONENT_GOALIE,
        {"(1800 (and (playm fk_opp) (bowner opp {1}))" + directive + ")"}},
-      {"opponent free kick, ball free", FREE_KICK_R, Holder::NOBODY, {}},
-      {"opponent free kick, own goalie holds", FREE_KICK_R, Holder::OWN_GOALIE, {}},
+      {"opponent free kick, ball free", PM_FREE_KICK_R, Holder::NOBODY, {}},
+      {"opponent free kick, own goalie holds", PM_FREE_KICK_R, Holder::OWN_GOALIE, {}},
       {"own free kick, own goalie holds",
-       FREE_KICK_L,
+       PM_FREE_KICK_L,
        Holder::OWN_GOALIE,
        {"(1800 (and (playm fk_our) (bowner our {1}))" + directive + ")"}},
-      {"own free kick, ball free", FREE_KICK_L, Holder::NOBODY, {}},
-      {"own free kick, their goalie holds", FREE_KICK_L, Holder::OPPONENT_GOALIE, {}},
+      {"own free kick, ball free", PM_FREE_KICK_L, Holder::NOBODY, {}},
+      {"own free kick, their goalie holds", PM_FREE_KICK_L, Holder::OPPONENT_GOALIE, {}},
   };
   for (const Case& c : cases) {
     resetStateHistory();
@@ -191,37 +183,37 @@ TEST_F(SetPlayTest, FreeKickRuleNeedsAFlaggedGoalieOfItsTeamInTheNewestState) {
       " (do opp {9} (pos (quad (pt 20 5) (pt 20 5) (pt 20 5) (pt 20 5))))";
   const Case cases[] = {
       {"opponent free kick, nobody flagged",
-       FREE_KICK_R,
+       PM_FREE_KICK_R,
        Holder::OPPONENT_GOALIE,
        false,
        false,
        {CORNER_RULE}},
       {"opponent free kick, only the own goalie flagged",
-       FREE_KICK_R,
+       PM_FREE_KICK_R,
        Holder::OPPONENT_GOALIE,
        true,
        false,
        {CORNER_RULE}},
       {"opponent free kick, their goalie flagged",
-       FREE_KICK_R,
+       PM_FREE_KICK_R,
        Holder::OPPONENT_GOALIE,
        false,
        true,
        {"(1800 (and (playm fk_opp) (bowner opp {1}))" + directive + ")", CORNER_RULE}},
       {"own free kick, nobody flagged",
-       FREE_KICK_L,
+       PM_FREE_KICK_L,
        Holder::OWN_GOALIE,
        false,
        false,
        {CORNER_RULE}},
       {"own free kick, only their goalie flagged",
-       FREE_KICK_L,
+       PM_FREE_KICK_L,
        Holder::OWN_GOALIE,
        false,
        true,
        {CORNER_RULE}},
       {"own free kick, own goalie flagged",
-       FREE_KICK_L,
+       PM_FREE_KICK_L,
        Holder::OWN_GOALIE,
        true,
        false,
@@ -231,12 +223,12 @@ TEST_F(SetPlayTest, FreeKickRuleNeedsAFlaggedGoalieOfItsTeamInTheNewestState) {
     resetStateHistory();
     resetAnalysisRecords();
     appendTwoFreeKicks(c.freeKick, c.holder);
-    append(PLAY_ON, 49);
-    twoCorners(CORNER_KICK_R, KICK_IN_R, {30, 10}, {32, 13});
+    append(PM_PLAY_ON, 49);
+    twoCorners(PM_CORNER_KICK_R, PM_KICK_IN_R, {30, 10}, {32, 13});
     PlayerRecords players = spreadPlayers();
     players[slotOf(ownSide, 1)].isGoalie = c.ownGoalieFlagged;
     players[slotOf(-ownSide, 1)].isGoalie = c.opponentGoalieFlagged;
-    addState(players, freeBall(), PLAY_ON);
+    addState(players, freeBall(), PM_PLAY_ON);
     EXPECT_EQ(learned(), c.expected) << c.name;
   }
 }
@@ -251,19 +243,19 @@ TEST_F(SetPlayTest, WalkCoversTheNewest1800States) {
   for (const Case& c : cases) {
     resetStateHistory();
     resetAnalysisRecords();
-    append(PLAY_ON, c.firstCornerAt);
-    append(CORNER_KICK_R, 1, {{5, {30, 10}}});
-    append(PLAY_ON, 900 - c.firstCornerAt - 1);
-    append(KICK_IN_R, 1);
-    append(PLAY_ON, 1800 - 901);
-    append(CORNER_KICK_R, 1, {{5, {32, 13}}});  // state 1800, the newest
+    append(PM_PLAY_ON, c.firstCornerAt);
+    append(PM_CORNER_KICK_R, 1, {{5, {30, 10}}});
+    append(PM_PLAY_ON, 900 - c.firstCornerAt - 1);
+    append(PM_KICK_IN_R, 1);
+    append(PM_PLAY_ON, 1800 - 901);
+    append(PM_CORNER_KICK_R, 1, {{5, {32, 13}}});  // state 1800, the newest
     ASSERT_EQ(stateHistory().size(), 1801u) << c.name;
     EXPECT_EQ(learned().size(), c.rules) << c.name;
   }
 }
 
 TEST_F(SetPlayTest, WorksOnEverySecondCall) {
-  twoCorners(CORNER_KICK_R, KICK_IN_R, {30, 10}, {32, 13});
+  twoCorners(PM_CORNER_KICK_R, PM_KICK_IN_R, {30, 10}, {32, 13});
   const std::size_t states = stateHistory().size();
   EXPECT_TRUE(learnSetPlays().empty()) << "first call";
   EXPECT_EQ(learnSetPlays().size(), 1u) << "second call";
