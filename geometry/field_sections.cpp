@@ -2,11 +2,11 @@
 #include "geometry/field_sections.h"
 
 double sectionEdgeX(int i) {
-  return i * SECTION_WIDTH - FIELD_LENGTH / 2;
+  return i * SECTION_WIDTH - HALF_FIELD_LENGTH;
 }
 
 double sectionEdgeY(int j) {
-  return j * SECTION_HEIGHT - FIELD_WIDTH / 2;
+  return j * SECTION_HEIGHT - HALF_FIELD_WIDTH;
 }
 
 int sectionIndexX(double x) {
@@ -24,8 +24,8 @@ int sectionIndexY(double y) {
 }
 
 bool onField(double x, double y) {
-  return !(x > FIELD_LENGTH / 2 || x < -FIELD_LENGTH / 2 || y > FIELD_WIDTH / 2 ||
-           y < -FIELD_WIDTH / 2);
+  return !(x > HALF_FIELD_LENGTH || x < -HALF_FIELD_LENGTH || y > HALF_FIELD_WIDTH ||
+           y < -HALF_FIELD_WIDTH);
 }
 
 bool findSection(double x, double y, int& xIndex, int& yIndex) {

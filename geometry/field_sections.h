@@ -2,8 +2,8 @@
 // point in a section.
 #pragma once
 
-constexpr double FIELD_LENGTH = 105;  // x from -52.5 to 52.5
-constexpr double FIELD_WIDTH = 68;    // y from -34 to 34
+#include "geometry/field_dimensions.h"
+
 constexpr int NUM_SECTIONS_X = 11;
 constexpr int NUM_SECTIONS_Y = 7;
 constexpr double SECTION_WIDTH = FIELD_LENGTH / NUM_SECTIONS_X;  // 9.545454545454545

@@ -5,13 +5,14 @@
 #include <concepts>
 #include <limits>
 
+#include "geometry/field_dimensions.h"
 #include "geometry/scale.h"
 #include "state/cycle_state.h"
 
 namespace {
 
-constexpr double FIELD_LOW = -52.5;  // both ballPos coordinates use the x range
-constexpr double FIELD_HIGH = 52.5;
+constexpr double FIELD_LOW = -HALF_FIELD_LENGTH;  // both ballPos coordinates use the x range
+constexpr double FIELD_HIGH = HALF_FIELD_LENGTH;
 constexpr double SIDE_LOW = -1;
 constexpr double SIDE_HIGH = 1;
 constexpr double DIRECTION_HIGH = 360;

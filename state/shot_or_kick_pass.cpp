@@ -5,14 +5,13 @@
 
 #include "geometry/angles.h"
 #include "geometry/distance.h"
+#include "geometry/field_dimensions.h"
 #include "geometry/rays.h"
 #include "state/ball_path.h"
 #include "state/play_modes.h"
 #include "state/recogniser_limits.h"
 
 namespace {
-constexpr double kGoalLineX = 52.5;
-constexpr double kPostY = 7.02;
 constexpr double kGoalLineTolerance = 1.5;
 constexpr double kLeastReceiverDistance = 2.6;
 constexpr double kLateralTolerance = 2.1;
@@ -89,10 +88,10 @@ void detectShotOrKickPass(CycleState& state) {
 
   double d = kNoDistance;
   if (kickers == 1 || kickers == 3) {
-    d = shotDistance(state.ballPos, path, moveAngle, kGoalLineX, kPostY, -kPostY);
+    d = shotDistance(state.ballPos, path, moveAngle, HALF_FIELD_LENGTH, GOAL_POST_Y, -GOAL_POST_Y);
   }
   if ((kickers == 2 || kickers == 3) && d == kNoDistance) {
-    d = shotDistance(state.ballPos, path, moveAngle, -kGoalLineX, -kPostY, kPostY);
+    d = shotDistance(state.ballPos, path, moveAngle, -HALF_FIELD_LENGTH, -GOAL_POST_Y, GOAL_POST_Y);
   }
   if (ballReaches(d, move.distance)) markBack(state.previous, &CycleState::cyclesToShot);
 

@@ -15,6 +15,7 @@
 #include "coach_language/player_set.h"
 #include "coach_language/reg_point_simple.h"
 #include "coach_language/reg_quad.h"
+#include "geometry/field_dimensions.h"
 #include "geometry/field_sections.h"
 #include "geometry/sort.h"
 #include "settings/settings.h"
@@ -58,8 +59,10 @@ std::unique_ptr<CM_TokRule> buildOffsideLineRule() {
   auto corner = [](double px, double py) {
     return std::make_unique<RegPointSimple>(static_cast<float>(px), static_cast<float>(py));
   };
-  auto line = std::make_unique<RegQuad>(corner(x, s * -68 / 2), corner(x, s * -68 / 2),
-                                        corner(x, s * 68 / 2), corner(x, s * 68 / 2));
+  // A line across the whole field, from touch line to touch line.
+  auto line =
+      std::make_unique<RegQuad>(corner(x, s * -HALF_FIELD_WIDTH), corner(x, s * -HALF_FIELD_WIDTH),
+                                corner(x, s * HALF_FIELD_WIDTH), corner(x, s * HALF_FIELD_WIDTH));
   PlayerSet all(11);
   all.add(0);
   DirectiveList directives;
