@@ -11,6 +11,6 @@ void CM_ActMark::printPretty(std::ostream& out, std::string lineHeader) const {
   out << lineHeader << "mark opponent " << players << std::endl;
 }
 
-int CM_ActMark::getType() const {
-  return 4;
+CM_ActMark::Kind CM_ActMark::getType() const {
+  return MARK;
 }

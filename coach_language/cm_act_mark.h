@@ -17,8 +17,8 @@ class CM_ActMark : public CM_Action {
   std::ostream& print(std::ostream& out) const override;
   // header "mark opponent {..}" and a line end.
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 4
-  int getType() const override;
+  // MARK
+  Kind getType() const override;
 
   const PlayerSet& getPlayers() const { return players; }
   void setPlayers(const PlayerSet& newPlayers) { players = newPlayers; }

@@ -16,6 +16,6 @@ void CM_ActOffsidesLine::printPretty(std::ostream& out, std::string lineHeader) 
   printPrettyHeldForm(out, lineHeader, "offsides line at: ", getRegion());
 }
 
-int CM_ActOffsidesLine::getType() const {
-  return 7;
+CM_ActOffsidesLine::Kind CM_ActOffsidesLine::getType() const {
+  return OFFSIDES_LINE;
 }

@@ -20,6 +20,6 @@ class CM_ActOffsidesLine : public CM_ActRegion {
   // header "offsides line at: " and a line end, then the region under header + " "
   // ("NULL" for a missing region).
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 7
-  int getType() const override;
+  // OFFSIDES_LINE
+  Kind getType() const override;
 };

@@ -15,6 +15,6 @@ void CM_ActPosition::printPretty(std::ostream& out, std::string lineHeader) cons
   printPrettyHeldForm(out, lineHeader, "position self at: ", getRegion());
 }
 
-int CM_ActPosition::getType() const {
-  return 0;
+CM_ActPosition::Kind CM_ActPosition::getType() const {
+  return POSITION;
 }

@@ -20,6 +20,6 @@ class CM_ActPosition : public CM_ActRegion {
   // header "position self at: " and a line end, then the region under header + " "
   // ("NULL" for a missing region).
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 0
-  int getType() const override;
+  // POSITION
+  Kind getType() const override;
 };

@@ -16,6 +16,6 @@ void CM_AdviceMessage::printPretty(std::ostream& out, std::string lineHeader) co
   printPrettyListForm(out, lineHeader, "Advice", getTokens(), " - ");
 }
 
-int CM_AdviceMessage::getType() const {
-  return 2;
+CM_AdviceMessage::Kind CM_AdviceMessage::getType() const {
+  return ADVICE;
 }

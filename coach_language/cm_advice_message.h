@@ -21,6 +21,6 @@ class CM_AdviceMessage : public CM_TokenListMessage<TokenList> {
   std::ostream& print(std::ostream& out) const override;
   // header "Advice" and a line end, then each token under header + " - ".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 2
-  int getType() const override;
+  // ADVICE
+  Kind getType() const override;
 };

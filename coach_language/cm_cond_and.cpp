@@ -15,8 +15,8 @@ void CM_CondAnd::printPretty(std::ostream& out, std::string lineHeader) const {
   printPrettyListForm(out, lineHeader, "and", getConditions(), " +");
 }
 
-int CM_CondAnd::getType() const {
-  return 6;
+CM_CondAnd::Kind CM_CondAnd::getType() const {
+  return AND;
 }
 
 bool CM_CondAnd::evaluate() const {

@@ -20,8 +20,8 @@ class CM_CondAnd : public CM_CondGroup {
   std::ostream& print(std::ostream& out) const override;
   // header "and" and a line end, then each sub-condition under header + " +".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 6
-  int getType() const override;
+  // AND
+  Kind getType() const override;
   // False at the first sub-condition that is false, else true (also with none).
   bool evaluate() const override;
 };

@@ -16,8 +16,8 @@ void CM_CondBallOwner::printPretty(std::ostream& out, std::string lineHeader) co
       << getPlayers() << std::endl;
 }
 
-int CM_CondBallOwner::getType() const {
-  return 4;
+CM_CondBallOwner::Kind CM_CondBallOwner::getType() const {
+  return BALL_OWNER;
 }
 
 bool CM_CondBallOwner::evaluate() const {

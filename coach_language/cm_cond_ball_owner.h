@@ -19,8 +19,8 @@ class CM_CondBallOwner : public CM_TeamPlayers<CM_Condition> {
   std::ostream& print(std::ostream& out) const override;
   // header "is ball controlled by someone in our team|opponent {..}" and a line end.
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 4
-  int getType() const override;
+  // BALL_OWNER
+  Kind getType() const override;
   // Always true.
   bool evaluate() const override;
 };

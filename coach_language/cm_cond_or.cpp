@@ -15,8 +15,8 @@ void CM_CondOr::printPretty(std::ostream& out, std::string lineHeader) const {
   printPrettyListForm(out, lineHeader, "or", getConditions(), " +");
 }
 
-int CM_CondOr::getType() const {
-  return 7;
+CM_CondOr::Kind CM_CondOr::getType() const {
+  return OR;
 }
 
 bool CM_CondOr::evaluate() const {

@@ -20,8 +20,8 @@ class CM_CondOr : public CM_CondGroup {
   std::ostream& print(std::ostream& out) const override;
   // header "or" and a line end, then each sub-condition under header + " +".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 7
-  int getType() const override;
+  // OR
+  Kind getType() const override;
   // True at the first sub-condition that is true, else false (also with none).
   bool evaluate() const override;
 };

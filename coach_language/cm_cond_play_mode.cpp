@@ -13,8 +13,8 @@ void CM_CondPlayMode::printPretty(std::ostream& out, std::string lineHeader) con
   out << lineHeader << "is play mode '" << playModeName(playMode) << "'" << std::endl;
 }
 
-int CM_CondPlayMode::getType() const {
-  return 5;
+CM_CondPlayMode::Kind CM_CondPlayMode::getType() const {
+  return PLAY_MODE;
 }
 
 bool CM_CondPlayMode::evaluate() const {

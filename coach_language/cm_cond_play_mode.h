@@ -17,8 +17,8 @@ class CM_CondPlayMode : public CM_Condition {
   std::ostream& print(std::ostream& out) const override;
   // header "is play mode 'NAME'" and a line end.
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 5
-  int getType() const override;
+  // PLAY_MODE
+  Kind getType() const override;
   // Always true.
   bool evaluate() const override;
 

@@ -28,8 +28,8 @@ void CM_CondPlayerPosition::printPretty(std::ostream& out, std::string lineHeade
   printPrettyHeld(out, region.get(), lineHeader + " ");
 }
 
-int CM_CondPlayerPosition::getType() const {
-  return 2;
+CM_CondPlayerPosition::Kind CM_CondPlayerPosition::getType() const {
+  return PLAYER_POSITION;
 }
 
 bool CM_CondPlayerPosition::evaluate() const {

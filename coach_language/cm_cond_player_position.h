@@ -24,8 +24,8 @@ class CM_CondPlayerPosition : public CM_TeamPlayers<CM_Condition> {
   // header "are min-max our team|opponent {..} in:" and a line end, then the region
   // under header + " " ("NULL" for a missing region).
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 2
-  int getType() const override;
+  // PLAYER_POSITION
+  Kind getType() const override;
   // Always true.
   bool evaluate() const override;
 

@@ -8,6 +8,10 @@
 
 class CM_Condition {
  public:
+  // Kind codes of the conditions; the numbers between them belong to no condition of this
+  // system.
+  enum Kind : int { PLAYER_POSITION = 2, BALL_OWNER = 4, PLAY_MODE = 5, AND = 6, OR = 7 };
+
   CM_Condition() = default;
   CM_Condition(const CM_Condition&) = delete;
   CM_Condition& operator=(const CM_Condition&) = delete;
@@ -17,8 +21,8 @@ class CM_Condition {
   virtual std::ostream& print(std::ostream& out) const = 0;
   // Writes the readable form, `lineHeader` at the start of every line.
   virtual void printPretty(std::ostream& out, std::string lineHeader) const = 0;
-  // Kind code: 2 player position, 4 ball owner, 5 play mode, 6 and, 7 or.
-  virtual int getType() const = 0;
+  // The kind code.
+  virtual Kind getType() const = 0;
   // Whether the condition holds; the simple conditions always hold.
   virtual bool evaluate() const = 0;
 };

@@ -16,6 +16,6 @@ void CM_DefineMessage::printPretty(std::ostream& out, std::string lineHeader) co
   printPrettyListForm(out, lineHeader, "Define", getTokens(), " - ");
 }
 
-int CM_DefineMessage::getType() const {
-  return 4;
+CM_DefineMessage::Kind CM_DefineMessage::getType() const {
+  return DEFINE;
 }

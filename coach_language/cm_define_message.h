@@ -21,6 +21,6 @@ class CM_DefineMessage : public CM_TokenListMessage<DefineTokenList> {
   std::ostream& print(std::ostream& out) const override;
   // header "Define" and a line end, then each token under header + " - ".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 4
-  int getType() const override;
+  // DEFINE
+  Kind getType() const override;
 };

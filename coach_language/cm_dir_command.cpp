@@ -23,8 +23,8 @@ void CM_DirCommand::printPretty(std::ostream& out, std::string lineHeader) const
   printPrettyHeld(out, action.get(), lineHeader + " ");
 }
 
-int CM_DirCommand::getType() const {
-  return 0;
+CM_DirCommand::Kind CM_DirCommand::getType() const {
+  return COMMAND;
 }
 
 void CM_DirCommand::setAction(std::unique_ptr<CM_Action> newAction) {

@@ -25,8 +25,8 @@ class CM_DirCommand : public CM_TeamPlayers<CM_Directive> {
   // header "our team|opponent {..} DO|DON'T: " and a line end, then the action
   // under header + " " ("NULL" for a missing action).
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 0
-  int getType() const override;
+  // COMMAND
+  Kind getType() const override;
 
   bool isPositive() const { return positive; }
   bool isNegative() const { return !positive; }

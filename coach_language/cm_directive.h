@@ -8,6 +8,9 @@
 
 class CM_Directive {
  public:
+  // Kind codes of the directives.
+  enum Kind : int { COMMAND = 0 };
+
   CM_Directive() = default;
   CM_Directive(const CM_Directive&) = delete;
   CM_Directive& operator=(const CM_Directive&) = delete;
@@ -17,8 +20,8 @@ class CM_Directive {
   virtual std::ostream& print(std::ostream& out) const = 0;
   // Writes the readable form, `lineHeader` at the start of every line.
   virtual void printPretty(std::ostream& out, std::string lineHeader) const = 0;
-  // Kind code: 0 command.
-  virtual int getType() const = 0;
+  // The kind code.
+  virtual Kind getType() const = 0;
 };
 
 // An ordered list of owned directives (what a rule advises).

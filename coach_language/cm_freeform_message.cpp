@@ -22,8 +22,8 @@ void CM_FreeformMessage::printPretty(std::ostream& out, std::string lineHeader) 
   out << lineHeader << "  " << '"' << text.data() << '"' << std::endl;
 }
 
-int CM_FreeformMessage::getType() const {
-  return 1;
+CM_FreeformMessage::Kind CM_FreeformMessage::getType() const {
+  return FREEFORM;
 }
 
 void CM_FreeformMessage::setText(const char* newText) {

@@ -25,8 +25,8 @@ class CM_FreeformMessage : public CM_Message {
   std::ostream& print(std::ostream& out) const override;
   // header "Freeform" and a line end, then header "  \"TEXT\"" and a line end.
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 1
-  int getType() const override;
+  // FREEFORM
+  Kind getType() const override;
 
   // The text, always zero-terminated.
   const char* getText() const { return text.data(); }

@@ -15,6 +15,6 @@ void CM_InfoMessage::printPretty(std::ostream& out, std::string lineHeader) cons
   printPrettyListForm(out, lineHeader, "Info", getTokens(), " - ");
 }
 
-int CM_InfoMessage::getType() const {
-  return 3;
+CM_InfoMessage::Kind CM_InfoMessage::getType() const {
+  return INFO;
 }

@@ -21,6 +21,6 @@ class CM_InfoMessage : public CM_TokenListMessage<TokenList> {
   std::ostream& print(std::ostream& out) const override;
   // header "Info" and a line end, then each token under header + " - ".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 3
-  int getType() const override;
+  // INFO
+  Kind getType() const override;
 };

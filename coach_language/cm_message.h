@@ -7,6 +7,9 @@
 
 class CM_Message {
  public:
+  // Kind codes of the messages.
+  enum Kind : int { META = 0, FREEFORM = 1, ADVICE = 2, INFO = 3, DEFINE = 4 };
+
   CM_Message() = default;
   CM_Message(const CM_Message&) = delete;
   CM_Message& operator=(const CM_Message&) = delete;
@@ -16,8 +19,8 @@ class CM_Message {
   virtual std::ostream& print(std::ostream& out) const = 0;
   // Writes the readable form, `lineHeader` at the start of every line.
   virtual void printPretty(std::ostream& out, std::string lineHeader) const = 0;
-  // Kind code: 0 meta, 1 freeform, 2 advice, 3 info, 4 define.
-  virtual int getType() const = 0;
+  // The kind code.
+  virtual Kind getType() const = 0;
 };
 
 // Writes the protocol form of `message` and yields the stream.

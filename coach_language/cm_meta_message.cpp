@@ -16,6 +16,6 @@ void CM_MetaMessage::printPretty(std::ostream& out, std::string lineHeader) cons
   printPrettyListForm(out, lineHeader, "Meta", getTokens(), " - ");
 }
 
-int CM_MetaMessage::getType() const {
-  return 0;
+CM_MetaMessage::Kind CM_MetaMessage::getType() const {
+  return META;
 }

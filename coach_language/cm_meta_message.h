@@ -21,6 +21,6 @@ class CM_MetaMessage : public CM_TokenListMessage<MetaTokenList> {
   std::ostream& print(std::ostream& out) const override;
   // header "Meta" and a line end, then each token under header + " - ".
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 0
-  int getType() const override;
+  // META
+  Kind getType() const override;
 };

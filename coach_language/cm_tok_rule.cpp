@@ -29,8 +29,8 @@ void CM_TokRule::printPretty(std::ostream& out, std::string lineHeader) const {
   printPrettyEach(out, directives, lineHeader + " *");
 }
 
-int CM_TokRule::getType() const {
-  return 1;
+CM_TokRule::Kind CM_TokRule::getType() const {
+  return RULE;
 }
 
 void CM_TokRule::setCondition(std::unique_ptr<CM_Condition> newCondition) {

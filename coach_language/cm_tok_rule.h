@@ -24,8 +24,8 @@ class CM_TokRule : public CM_Token {
   // header "for ttl cycles, if", the condition under header + " +", header "then",
   // each directive under header + " *"; nothing at all without a condition.
   void printPretty(std::ostream& out, std::string lineHeader) const override;
-  // 1
-  int getType() const override;
+  // RULE
+  Kind getType() const override;
 
   int getTtl() const { return ttl; }
   void setTtl(int newTtl) { ttl = newTtl; }

@@ -8,6 +8,9 @@
 
 class CM_Token {
  public:
+  // Kind codes of the tokens.
+  enum Kind : int { RULE = 1 };
+
   CM_Token() = default;
   CM_Token(const CM_Token&) = delete;
   CM_Token& operator=(const CM_Token&) = delete;
@@ -17,8 +20,8 @@ class CM_Token {
   virtual std::ostream& print(std::ostream& out) const = 0;
   // Writes the readable form, `lineHeader` at the start of every line.
   virtual void printPretty(std::ostream& out, std::string lineHeader) const = 0;
-  // Kind code: 1 rule.
-  virtual int getType() const = 0;
+  // The kind code.
+  virtual Kind getType() const = 0;
 };
 
 // An ordered list of owned tokens (the contents of an info or advice message).

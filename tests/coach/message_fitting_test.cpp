@@ -21,7 +21,7 @@ class FixedToken : public CM_Token {
   void printPretty(std::ostream& out, std::string lineHeader) const override {
     out << lineHeader << body << '\n';
   }
-  int getType() const override { return 1; }
+  Kind getType() const override { return RULE; }
   std::size_t length() const { return body.size(); }
 
  private:

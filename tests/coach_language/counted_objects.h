@@ -50,7 +50,7 @@ class CountedRegion : public Counted<Region> {
 class CountedAction : public Counted<CM_Action> {
  public:
   using Counted::Counted;
-  int getType() const override { return 99; }
+  Kind getType() const override { return Kind{99}; }
 };
 
 // A condition whose value is chosen by the test; counts how often it is evaluated.
@@ -59,7 +59,7 @@ class CountedCondition : public Counted<CM_Condition> {
   CountedCondition(Tally& counter, std::string text, bool result = true,
                    int* evaluationCount = nullptr)
       : Counted(counter, std::move(text)), value(result), evaluations(evaluationCount) {}
-  int getType() const override { return 99; }
+  Kind getType() const override { return Kind{99}; }
   bool evaluate() const override {
     if (evaluations != nullptr) ++*evaluations;
     return value;
@@ -73,13 +73,13 @@ class CountedCondition : public Counted<CM_Condition> {
 class CountedDirective : public Counted<CM_Directive> {
  public:
   using Counted::Counted;
-  int getType() const override { return 99; }
+  Kind getType() const override { return Kind{99}; }
 };
 
 class CountedToken : public Counted<CM_Token> {
  public:
   using Counted::Counted;
-  int getType() const override { return 99; }
+  Kind getType() const override { return Kind{99}; }
 };
 
 class CountedMetaToken : public Counted<CM_MetaToken> {

@@ -27,7 +27,7 @@ class FixedMessage : public CM_Message {
   void printPretty(std::ostream& out, std::string header) const override {
     out << header << text_ << "\n";
   }
-  int getType() const override { return 3; }
+  Kind getType() const override { return INFO; }
 
  private:
   std::string text_;
