@@ -74,7 +74,7 @@ std::unique_ptr<CM_TokRule> buildMarkingRule(std::vector<int> opponentNumbers,
   if (ownIndices.empty() || !serverParams) return nullptr;
   DirectiveList directives;
   for (std::size_t i = 0; i < ownIndices.size() && i < opponentNumbers.size(); ++i) {
-    if (ownIndices[i] + 1 > 11) continue;
+    if (ownIndices[i] == NO_PLAYER) continue;
     directives.push_back(
         std::make_unique<CM_DirCommand>(true, true, single(ownIndices[i] + 1),
                                         std::make_unique<CM_ActMark>(single(opponentNumbers[i]))));
@@ -116,7 +116,7 @@ std::unique_ptr<RuleList> buildPositioningRules(int selector, bool withMarking) 
 
   DirectiveList directives;
   for (std::size_t i = 0; i < chosen.size() && i < opponents.size(); ++i) {
-    if (chosen[i] + 1 > 11) continue;
+    if (chosen[i] == NO_PLAYER) continue;
     std::unique_ptr<RegQuad> quad = regionToQuad(opponents[i].get());
     if (!quad) continue;
     directives.push_back(std::make_unique<CM_DirCommand>(

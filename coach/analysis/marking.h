@@ -22,7 +22,7 @@ constexpr int NO_PLAYER = 12;
 std::unique_ptr<RuleList> buildPositioningRules(int selector, bool withMarking);
 
 // Rule in which own player ownIndices[i] + 1 marks opponent opponentNumbers[i],
-// under (bowner opp {0}); indices for no player are passed over. Empty when no
+// under (bowner opp {0}); indices NO_PLAYER are passed over. Empty when no
 // directive results.
 std::unique_ptr<CM_TokRule> buildMarkingRule(std::vector<int> opponentNumbers,
                                              std::vector<int> ownIndices);
