@@ -2,6 +2,8 @@
 // recognisers over the history, and the read accessors.
 #include "state/cycle_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "geometry/angles.h"
@@ -60,17 +62,16 @@ void CycleState::findNearestToBall() {
     if (!p.listed) continue;
     list[count++] = Entry{p.x, p.y, distance(p.x, p.y, ballPos.x, ballPos.y), p.side};
   }
-  // Bubble passes that swap only on strictly greater distance keep equal
-  // distances in slot order.
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-      if (list[i].distance > list[i + 1].distance) {
-        std::swap(list[i], list[i + 1]);
-        swapped = true;
-      }
-    }
+  // Nearest first, equal distances in slot order. A distance that is not a
+  // number (a view with "nan" among its numbers) is neither nearer nor farther
+  // than any other: it keeps its place, and the entries on either side of it
+  // are sorted apart.
+  const auto nearer = [](const Entry& a, const Entry& b) { return a.distance < b.distance; };
+  const auto end = list.begin() + static_cast<std::ptrdiff_t>(count);
+  for (auto from = list.begin(); from != end;) {
+    const auto to = std::find_if(from, end, [](const Entry& e) { return std::isnan(e.distance); });
+    std::stable_sort(from, to, nearer);
+    from = to == end ? end : to + 1;
   }
   nearestToBall = {};
   for (std::size_t i = 0; i < nearestToBall.size() && i < count; ++i) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/state/history_builder.h"
 
 namespace {
@@ -66,6 +69,22 @@ TEST_F(CycleStateTest, TiesGoToTheLowerSlotAndKeepSlotOrderAmongNearest) {
     EXPECT_EQ(s.nearestToBall[i].y, expectedY[i]) << "entry " << i;
     EXPECT_EQ(s.nearestToBall[i].side, expectedSide[i]) << "entry " << i;
   }
+}
+
+TEST_F(CycleStateTest, DistanceThatIsNoNumberKeepsItsPlaceAmongNearest) {
+  // A view can say "nan": that player is neither nearer nor farther than the
+  // others, so nobody passes him and the players on either side are sorted apart.
+  place(0, 5, 0);
+  place(1, std::numeric_limits<double>::quiet_NaN(), 0);
+  place(2, 3, 0);
+  place(3, 1, 0);
+  place(4, 2, 0);
+  const CycleState& s = append(0, 0);
+  EXPECT_EQ(s.nearestToBall[0].x, 5);
+  EXPECT_TRUE(std::isnan(s.nearestToBall[1].x));
+  EXPECT_EQ(s.nearestToBall[2].x, 1);
+  EXPECT_EQ(s.nearestToBall[3].x, 2);
+  EXPECT_EQ(s.nearestToBall[4].x, 3);
 }
 
 TEST_F(CycleStateTest, NearestToBallHoldsEightNearestWithDistanceAndDirection) {
