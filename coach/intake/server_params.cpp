@@ -30,37 +30,69 @@ void scanPositional(const char* text, const char* prefix, const std::array<Param
 }
 
 template <size_t N>
-double valueAt(std::array<ParamSlot, N> slots, int position) {
+double valueAt(const std::array<ConstParamSlot, N>& slots, int position) {
   if (position < 1 || position > static_cast<int>(N)) return 0;
-  const ParamSlot& slot = slots[position - 1];
+  const ConstParamSlot& slot = slots[position - 1];
   return slot.isInteger ? *static_cast<const int*>(slot.address)
                         : *static_cast<const double*>(slot.address);
 }
 
-// Appends count slots of consecutive values starting at first.
-template <typename T, size_t N>
-void addSlots(std::array<ParamSlot, N>& slots, size_t& next, T* first, int count) {
-  for (int i = 0; i < count; ++i) {
-    slots[next++] = ParamSlot{first + i, std::is_same_v<T, int>};
+// The slots of a record (const for reading, else for filling), appended run by
+// run of values of one type.
+template <typename Record, size_t N>
+class SlotList {
+ public:
+  using Slot = std::conditional_t<std::is_const_v<Record>, ConstParamSlot, ParamSlot>;
+
+  // Appends count slots of consecutive values starting at first.
+  template <typename T>
+  SlotList& add(T* first, int count) {
+    for (int i = 0; i < count; ++i) {
+      slots[next++] = Slot{first + i, std::is_same_v<std::remove_const_t<T>, int>};
+    }
+    return *this;
   }
+  std::array<Slot, N> done() const { return slots; }
+
+ private:
+  std::array<Slot, N> slots{};
+  size_t next = 0;
+};
+
+template <typename Record>
+auto serverSlots(Record& r) {
+  return SlotList<Record, 97>()
+      .add(r.values1to20, 20)
+      .add(&r.value21, 1)
+      .add(r.values22to54, 33)
+      .add(&r.value55, 1)
+      .add(r.values56to57, 2)
+      .add(r.values58to62, 5)
+      .add(&r.adviceInterval, 1)
+      .add(r.values64to82, 19)
+      .add(r.values83to93, 11)
+      .add(r.values94to97, 4)
+      .done();
+}
+
+template <typename Record>
+auto playerParamSlots(Record& r) {
+  return SlotList<Record, 19>().add(r.values1to3, 3).add(r.values4to19, 16).done();
+}
+
+template <typename Record>
+auto playerTypeSlots(Record& r) {
+  return SlotList<Record, 12>().add(&r.id, 1).add(r.values2to12, 11).done();
 }
 
 }  // namespace
 
 std::array<ParamSlot, 97> Serverparam::slots() {
-  std::array<ParamSlot, 97> s{};
-  size_t next = 0;
-  addSlots(s, next, values1to20, 20);
-  addSlots(s, next, &value21, 1);
-  addSlots(s, next, values22to54, 33);
-  addSlots(s, next, &value55, 1);
-  addSlots(s, next, values56to57, 2);
-  addSlots(s, next, values58to62, 5);
-  addSlots(s, next, &adviceInterval, 1);
-  addSlots(s, next, values64to82, 19);
-  addSlots(s, next, values83to93, 11);
-  addSlots(s, next, values94to97, 4);
-  return s;
+  return serverSlots(*this);
+}
+
+std::array<ConstParamSlot, 97> Serverparam::slots() const {
+  return serverSlots(*this);
 }
 
 Serverparam::Serverparam(const char* text) {
@@ -69,15 +101,15 @@ Serverparam::Serverparam(const char* text) {
 }
 
 double Serverparam::value(int position) const {
-  return valueAt(const_cast<Serverparam*>(this)->slots(), position);
+  return valueAt(slots(), position);
 }
 
 std::array<ParamSlot, 19> Playerparam::slots() {
-  std::array<ParamSlot, 19> s{};
-  size_t next = 0;
-  addSlots(s, next, values1to3, 3);
-  addSlots(s, next, values4to19, 16);
-  return s;
+  return playerParamSlots(*this);
+}
+
+std::array<ConstParamSlot, 19> Playerparam::slots() const {
+  return playerParamSlots(*this);
 }
 
 Playerparam::Playerparam(const char* text) {
@@ -86,15 +118,15 @@ Playerparam::Playerparam(const char* text) {
 }
 
 double Playerparam::value(int position) const {
-  return valueAt(const_cast<Playerparam*>(this)->slots(), position);
+  return valueAt(slots(), position);
 }
 
 std::array<ParamSlot, 12> Playertype::slots() {
-  std::array<ParamSlot, 12> s{};
-  size_t next = 0;
-  addSlots(s, next, &id, 1);
-  addSlots(s, next, values2to12, 11);
-  return s;
+  return playerTypeSlots(*this);
+}
+
+std::array<ConstParamSlot, 12> Playertype::slots() const {
+  return playerTypeSlots(*this);
 }
 
 Playertype::Playertype(const char* text) {
@@ -103,5 +135,5 @@ Playertype::Playertype(const char* text) {
 }
 
 double Playertype::value(int position) const {
-  return valueAt(const_cast<Playertype*>(this)->slots(), position);
+  return valueAt(slots(), position);
 }

@@ -5,11 +5,15 @@
 
 #include <array>
 
-// Where one value of a record lives and whether it is read as an integer.
-struct ParamSlot {
-  void* address;
+// Where one value of a record lives and whether it is read as an integer;
+// Address is void* where the record is filled, const void* where it is read.
+template <typename Address>
+struct ParamSlotAt {
+  Address address;
   bool isInteger;
 };
+using ParamSlot = ParamSlotAt<void*>;
+using ConstParamSlot = ParamSlotAt<const void*>;
 
 // "(server_param ...)": values 1 to 97 in message order with the types of
 // their positions. Every value starts at zero.
@@ -34,6 +38,7 @@ struct Serverparam {
   double value(int position) const;
   // The 97 slots in message order.
   std::array<ParamSlot, 97> slots();
+  std::array<ConstParamSlot, 97> slots() const;
 };
 
 // "(player_param ...)": values 1 to 3 int, 4 to 19 double; all start at zero.
@@ -47,6 +52,7 @@ struct Playerparam {
 
   double value(int position) const;
   std::array<ParamSlot, 19> slots();
+  std::array<ConstParamSlot, 19> slots() const;
 };
 
 // "(player_type ...)": value 1 the type's id, 2 to 12 double; all start at zero.
@@ -60,4 +66,5 @@ struct Playertype {
 
   double value(int position) const;
   std::array<ParamSlot, 12> slots();
+  std::array<ConstParamSlot, 12> slots() const;
 };
