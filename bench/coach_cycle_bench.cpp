@@ -179,11 +179,8 @@ int modelHistoryLength = -1;
 
 // Every process-wide record as at start-up of a coach of kOwnTeam playing left,
 // with an advice interval of 100 cycles.
-void resetCoach() {
-  resetSettings();
-  resetStateHistory();
-  resetIntakeRecords();
-  resetAdviceRecords();
+void startCoach() {
+  resetCoach();
   modelHistoryLength = -1;
   teamName = kOwnTeam;
   ownSide = 1;
@@ -213,7 +210,7 @@ void takeInView(const std::string& view) {
 // Makes the history hold the model's first `length` cycles (kept between calls).
 void ensureHistory(int length) {
   if (modelHistoryLength == length) return;
-  resetCoach();
+  startCoach();
   GameModel game;
   for (int i = 0; i < length; ++i) {
     game.step();
@@ -226,7 +223,7 @@ void ensureHistory(int length) {
 // One view per iteration over a whole game (the history grows as in a match).
 void BM_ParseSeeGlobal(benchmark::State& state) {
   const std::vector<std::string>& views = gameViews();
-  resetCoach();
+  startCoach();
   std::size_t i = 0;
   for (auto _ : state) takeInView(views[i++ % views.size()]);
   if (stateHistory().size() != i || !stateHistory().back()->players[21].listed) {
@@ -250,7 +247,7 @@ void BM_AppendState(benchmark::State& state) {
     game.step();
     frames.push_back(Frame{game.players, game.ball, game.time, game.playMode});
   }
-  resetCoach();
+  startCoach();
   std::size_t i = 0;
   for (auto _ : state) {
     const Frame& f = frames[i++ % frames.size()];
@@ -265,7 +262,7 @@ void BM_HistoryMemory(benchmark::State& state) {
   double perState = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    resetCoach();
+    startCoach();
     const std::size_t before = mallinfo2().uordblks;
     state.ResumeTiming();
     for (const std::string& view : views) takeInView(view);

@@ -3,18 +3,14 @@
 
 #include "coach/analysis/analysis_records.h"
 
-int lastAdviceTime = 15;
-bool adviceToggle = true;
-TokenList adviceTokens;
-
-bool olineLock = false;
-int lastOffsideLineTime = 0;
+AdviceRecords adviceRecords;
 
 void resetAdviceRecords() {
-  lastAdviceTime = 15;
-  adviceToggle = true;
-  adviceTokens.clear();
+  adviceRecords = AdviceRecords{};
   resetAnalysisRecords();
-  olineLock = false;
-  lastOffsideLineTime = 0;
+}
+
+void resetCoach() {
+  resetCoachAnalysis();
+  resetAdviceRecords();
 }

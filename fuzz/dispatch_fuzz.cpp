@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t length = strnlen(chars, size - 1);
   if (length >= RECEIVE_BUFFER_SIZE) return 0;
   const std::string_view text(chars, length);
-  resetSettings();
-  resetIntakeRecords();
-  resetStateHistory();
+  resetCoachIntake();
   verbose = (data[0] & 1) != 0;
 
   std::memset(receiveBuffer, 0, RECEIVE_BUFFER_SIZE);

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* chars = reinterpret_cast<const char*>(data + 1);
   const std::size_t length = strnlen(chars, size - 1);
   if (length >= RECEIVE_BUFFER_SIZE) return 0;
-  resetSettings();
-  resetIntakeRecords();
+  resetCoachIntake();
   verbose = (data[0] & 1) != 0;
 
   auto buffer = std::make_unique<char[]>(RECEIVE_BUFFER_SIZE);

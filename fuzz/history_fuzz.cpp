@@ -65,10 +65,7 @@ void runTurns(bool oddValues) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  resetSettings();
-  resetIntakeRecords();
-  resetStateHistory();
-  resetAdviceRecords();
+  resetCoach();
   serverLink = ServerLink{};
   teamName = "Touchliner";
   ownSide = in.ConsumeBool() ? 1 : -1;

@@ -246,10 +246,7 @@ bool takeEvent(std::string_view line, Run& run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  resetSettings();
-  resetIntakeRecords();
-  resetStateHistory();
-  resetAdviceRecords();
+  resetCoach();
   serverLink = ServerLink{};
   teamName = kOwnName;
   ownSide = 1;

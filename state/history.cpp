@@ -13,6 +13,11 @@ void resetStateHistory() {
   stateHistory().clear();
 }
 
+void resetState() {
+  resetSettings();
+  resetStateHistory();
+}
+
 void appendState(const PlayerRecords& players, const BallState& ball, int16_t time,
                  int32_t playMode) {
   StateHistory& history = stateHistory();

@@ -17,6 +17,10 @@ StateHistory& stateHistory();
 // Empties the history (tests and offline readers only).
 void resetStateHistory();
 
+// Puts every process-wide record of this library and those below it back to
+// its value at start-up: the settings and the history (tests only).
+void resetState();
+
 // Builds the state of one view with the newest state as its predecessor and the
 // names teamName/opponentName of the settings, appends it and runs the kick check.
 void appendState(const PlayerRecords& players, const BallState& ball, int16_t time,

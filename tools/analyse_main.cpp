@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "coach/intake/intake_records.h"
 #include "settings/settings.h"
 #include "state/history.h"
 #include "tools/analyse_commands.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                  options.matchFile.c_str(), teamsOf(match).c_str());
     return 1;
   }
-  resetSettings();
+  resetCoachIntake();
   ownSide = options.side != 0 ? options.side : (match.initSide != 0 ? match.initSide : 1);
   teamName =
       !options.team.empty() ? options.team : (ownSide == 1 ? match.leftTeam : match.rightTeam);
@@ -67,7 +68,6 @@ int main(int argc, char** argv) {
                  "Warning, no team name for the %s side found in %s; give it with --team.\n",
                  ownSide == 1 ? "left" : "right", options.matchFile.c_str());
   }
-  resetStateHistory();
   replayRecordedMatch(match);
   return runAnalyseCommand(options, stateHistory());
 }

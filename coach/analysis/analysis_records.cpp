@@ -1,10 +1,15 @@
 // Storage of the analyses' process-wide values.
 #include "coach/analysis/analysis_records.h"
 
-bool copsToggle = false;
-bool setPlayToggle = true;
+#include "coach/intake/intake_records.h"
+
+AnalysisRecords analysisRecords;
 
 void resetAnalysisRecords() {
-  copsToggle = false;
-  setPlayToggle = true;
+  analysisRecords = AnalysisRecords{};
+}
+
+void resetCoachAnalysis() {
+  resetCoachIntake();
+  resetAnalysisRecords();
 }

@@ -2,8 +2,24 @@
 // only on every second call.
 #pragma once
 
-extern bool copsToggle;     // inverted by every buildCopsRule call; starts false
-extern bool setPlayToggle;  // inverted by every learnSetPlays call; starts true
+// The analyses' values at start-up.
+struct AnalysisRecords {
+  bool copsToggle = false;    // inverted by every buildCopsRule call
+  bool setPlayToggle = true;  // inverted by every learnSetPlays call
+};
+
+// The analyses' values of this process.
+extern AnalysisRecords analysisRecords;
+
+// Each value under its own name: the names refer to the members of
+// analysisRecords, so assigning fresh records resets them all.
+inline bool& copsToggle = analysisRecords.copsToggle;
+inline bool& setPlayToggle = analysisRecords.setPlayToggle;
 
 // Puts both toggles back to their values at start-up.
 void resetAnalysisRecords();
+
+// Puts every process-wide record of the analyses and of the libraries below
+// them back to its value at start-up: the settings, the state history, the
+// intake records and the toggles (tests only).
+void resetCoachAnalysis();

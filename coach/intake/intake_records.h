@@ -4,28 +4,64 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
-struct Serverparam;
-struct Playerparam;
-struct Playertype;
+#include "coach/intake/server_params.h"
+#include "coach/intake/trainer_statistics.h"
 
-// Global views.
-extern int currentTime;  // cycle of the last global view
+// The intake records with their values at start-up.
+struct IntakeRecords {
+  // Global views.
+  int currentTime = 0;  // cycle of the last global view
+  // The trainer without a team name places the team the server lists first on
+  // the left: its name, learnt from the first player placed in this game.
+  std::optional<std::string> trainerLeftTeam;
+  TrainerStatistics trainerStatistics;
 
-// Referee.
-extern short currentPlayMode;  // number of the play mode last announced (0 to 31)
-extern bool halfTimeSeen;      // half time announced; the trainer clears it after "(start)"
-extern bool extendedTimeSeen;  // extended time announced; the trainer clears it
-extern bool gameOver;          // "time_over" announced; never cleared
-extern int leftGoals;
-extern int rightGoals;
+  // Referee.
+  short currentPlayMode = 0;      // number of the play mode last announced (0 to 31)
+  bool halfTimeSeen = false;      // half time announced; the trainer clears it after "(start)"
+  bool extendedTimeSeen = false;  // extended time announced; the trainer clears it
+  bool gameOver = false;          // "time_over" announced; never cleared
+  int leftGoals = 0;
+  int rightGoals = 0;
 
-// Parameter records; empty until the server has sent them.
-extern std::unique_ptr<Serverparam> serverParams;
-extern std::unique_ptr<Playerparam> playerParams;
-// Player types by id; any id of 0 or more can be held.
-extern std::map<int, std::unique_ptr<Playertype>> playerTypes;
+  // Parameter records; empty until the server has sent them.
+  std::unique_ptr<Serverparam> serverParams;
+  std::unique_ptr<Playerparam> playerParams;
+  // Player types by id; any id of 0 or more can be held.
+  std::map<int, std::unique_ptr<Playertype>> playerTypes;
+};
 
-// Puts every record back to its value at start-up, the trainer statistics
-// included.
+// The intake records of this process.
+extern IntakeRecords intakeRecords;
+
+// Each record under its own name, as every reader uses it: the names refer to
+// the members of intakeRecords, so assigning fresh records resets them all.
+inline int& currentTime = intakeRecords.currentTime;
+inline short& currentPlayMode = intakeRecords.currentPlayMode;
+inline bool& halfTimeSeen = intakeRecords.halfTimeSeen;
+inline bool& extendedTimeSeen = intakeRecords.extendedTimeSeen;
+inline bool& gameOver = intakeRecords.gameOver;
+inline int& leftGoals = intakeRecords.leftGoals;
+inline int& rightGoals = intakeRecords.rightGoals;
+inline std::unique_ptr<Serverparam>& serverParams = intakeRecords.serverParams;
+inline std::unique_ptr<Playerparam>& playerParams = intakeRecords.playerParams;
+inline std::map<int, std::unique_ptr<Playertype>>& playerTypes = intakeRecords.playerTypes;
+inline int& ballLeftHalfCycles = intakeRecords.trainerStatistics.ballLeftHalfCycles;
+inline int& ballRightHalfCycles = intakeRecords.trainerStatistics.ballRightHalfCycles;
+inline int& leftGoalieBallCycles = intakeRecords.trainerStatistics.leftGoalieBallCycles;
+inline int& rightGoalieBallCycles = intakeRecords.trainerStatistics.rightGoalieBallCycles;
+inline int& leftPossessionCycles = intakeRecords.trainerStatistics.leftPossessionCycles;
+inline int& rightPossessionCycles = intakeRecords.trainerStatistics.rightPossessionCycles;
+inline std::vector<double>& ballXTrace = intakeRecords.trainerStatistics.ballXTrace;
+
+// Puts every intake record back to its value at start-up, the trainer
+// statistics and the trainer's left team included.
 void resetIntakeRecords();
+
+// Puts every process-wide record of the intake and of the libraries below it
+// back to its value at start-up: the settings, the state history and the
+// intake records (tests and offline readers).
+void resetCoachIntake();

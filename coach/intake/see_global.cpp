@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "coach/intake/intake_records.h"
-#include "coach/intake/trainer_statistics.h"
 #include "settings/settings.h"
 #include "state/history.h"
 
@@ -136,19 +135,14 @@ bool parsePlayerBody(const Text& text, std::size_t end, const PlayerHeader& head
   return readFields(text, close + 2, end, fields, 6);
 }
 
-// The left team's name in trainer mode without a team name: the first name seen
-// in any view of this history (the server lists the left team first). Kept for
-// the whole game, so a view in which the left team lists nobody still places
-// the right team on the right.
-std::optional<std::string>& trainerLeftTeam() {
-  static std::optional<std::string> name;
-  return name;
-}
-
 // Slot (0 to 21) and side of uniform number (1 to 11) of the team called name.
 void choosePlace(std::string_view name, int number, int& slot, int& side) {
   if (trainerMode && teamName.empty()) {
-    std::optional<std::string>& leftTeam = trainerLeftTeam();
+    // The first name seen in any view of this history is the left team's (the
+    // server lists the left team first). It is kept for the whole game, so a
+    // view in which the left team lists nobody still places the right team on
+    // the right.
+    std::optional<std::string>& leftTeam = intakeRecords.trainerLeftTeam;
     if (!leftTeam) leftTeam = std::string(name);
     slot = slotOf(name == *leftTeam ? 1 : -1, number);
     side = 0;
@@ -193,7 +187,7 @@ void parse_see_global(char* chars) {
   text.read(timeStart, text.length, currentTime);
 
   // A new game (or a reset history) learns the trainer's left team afresh.
-  if (stateHistory().empty()) trainerLeftTeam().reset();
+  if (stateHistory().empty()) intakeRecords.trainerLeftTeam.reset();
   BallState ball;
   PlayerRecords players{};
 
@@ -222,5 +216,5 @@ void parse_see_global(char* chars) {
 
   if (trainerMode) players[0].isGoalie = true;
   appendState(players, ball, static_cast<int16_t>(currentTime), currentPlayMode);
-  if (trainerMode) countStatistics(ball, *stateHistory().back());
+  if (trainerMode) intakeRecords.trainerStatistics.count(ball, *stateHistory().back());
 }

@@ -1,5 +1,5 @@
-// The trainer statistics: their counters, the count of one view and the three
-// lines written at the end of the game.
+// The trainer statistics: the count of one view and the three lines written at
+// the end of the game.
 #include "coach/intake/trainer_statistics.h"
 
 #include <cstddef>
@@ -8,15 +8,7 @@
 #include "coach/intake/intake_records.h"
 #include "state/cycle_state.h"
 
-int ballLeftHalfCycles = 0;
-int ballRightHalfCycles = 0;
-int leftGoalieBallCycles = 0;
-int rightGoalieBallCycles = 0;
-int leftPossessionCycles = 0;
-int rightPossessionCycles = 0;
-std::vector<double> ballXTrace;
-
-void countStatistics(const BallState& ball, const CycleState& newest) {
+void TrainerStatistics::count(const BallState& ball, const CycleState& newest) {
   if (ball.x > 0) {
     ++ballRightHalfCycles;
   } else {
@@ -46,14 +38,4 @@ void print_statistics() {
     std::cerr << ballXTrace[i];
   }
   std::cerr << std::endl;
-}
-
-void resetTrainerStatistics() {
-  ballLeftHalfCycles = 0;
-  ballRightHalfCycles = 0;
-  leftGoalieBallCycles = 0;
-  rightGoalieBallCycles = 0;
-  leftPossessionCycles = 0;
-  rightPossessionCycles = 0;
-  ballXTrace.clear();
 }

@@ -25,9 +25,7 @@ using ::testing::internal::GetCapturedStdout;
 class TrainerIterationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSettings();
-    resetIntakeRecords();
-    resetStateHistory();
+    resetCoachIntake();
     trainerMode = true;
     serverLink = open_server_link("127.0.0.1", server.port());
     ASSERT_GE(serverLink.socket, 0);
@@ -35,8 +33,7 @@ class TrainerIterationTest : public ::testing::Test {
   void TearDown() override {
     close_server_link(serverLink.socket);
     serverLink = ServerLink{};
-    resetSettings();
-    resetIntakeRecords();
+    resetCoachIntake();
   }
   test_support::UdpPeer server;
 };

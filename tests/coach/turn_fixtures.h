@@ -24,13 +24,10 @@ namespace advice_test {
 class TurnTest : public AnalysisTest {
  protected:
   void SetUp() override {
-    AnalysisTest::SetUp();
-    resetAdviceRecords();
+    resetCoach();
+    startGame();
   }
-  void TearDown() override {
-    resetAdviceRecords();
-    AnalysisTest::TearDown();
-  }
+  void TearDown() override { resetCoach(); }
 };
 
 // A UDP socket on 127.0.0.1 playing the server: serverLink points at it for

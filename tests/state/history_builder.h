@@ -10,11 +10,8 @@
 
 class HistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetSettings();
-    resetStateHistory();
-  }
-  void TearDown() override { resetStateHistory(); }
+  void SetUp() override { resetState(); }
+  void TearDown() override { resetState(); }
 
   // Lists slot at (x, y) with the side its slot implies.
   void place(int slot, double x, double y) {

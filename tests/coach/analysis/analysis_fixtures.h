@@ -64,18 +64,16 @@ inline void addState(const PlayerRecords& players, const BallState& ball,
 class AnalysisTest : public testing::Test {
  protected:
   void SetUp() override {
-    resetAll();
+    resetCoachAnalysis();
+    startGame();
+  }
+  void TearDown() override { resetCoachAnalysis(); }
+
+  // The own team on the left and an advice interval of 100.
+  static void startGame() {
     ownSide = 1;
     serverParams = std::make_unique<Serverparam>();
     serverParams->adviceInterval = 100;
-  }
-  void TearDown() override { resetAll(); }
-
-  static void resetAll() {
-    resetSettings();
-    resetStateHistory();
-    resetIntakeRecords();
-    resetAnalysisRecords();
   }
 };
 

@@ -22,13 +22,8 @@ using ::testing::internal::GetCapturedStdout;
 
 class DispatchTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetAll(); }
-  void TearDown() override { resetAll(); }
-  static void resetAll() {
-    resetSettings();
-    resetIntakeRecords();
-    resetStateHistory();
-  }
+  void SetUp() override { resetCoachIntake(); }
+  void TearDown() override { resetCoachIntake(); }
   // Feeds text through receiveBuffer; returns (stdout, stderr) of the dispatch.
   std::pair<std::string, std::string> feed(const std::string& text) {
     std::strcpy(receiveBuffer, text.c_str());

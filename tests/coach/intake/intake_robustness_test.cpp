@@ -23,16 +23,11 @@ namespace {
 class IntakeRobustnessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetAll();
+    resetCoachIntake();
     teamName = "Touchliner";
     ownSide = 1;
   }
-  void TearDown() override { resetAll(); }
-  static void resetAll() {
-    resetSettings();
-    resetIntakeRecords();
-    resetStateHistory();
-  }
+  void TearDown() override { resetCoachIntake(); }
 
   // Dispatches text from receiveBuffer, its warnings kept off the test output.
   static void feed(const std::string& text) {

@@ -21,14 +21,10 @@ using ::testing::internal::GetCapturedStdout;
 class RefereeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSettings();
-    resetIntakeRecords();
+    resetCoachIntake();
     verbose = true;
   }
-  void TearDown() override {
-    resetSettings();
-    resetIntakeRecords();
-  }
+  void TearDown() override { resetCoachIntake(); }
   // Runs parse_hear on a copy of text; returns what it wrote to (stdout, stderr).
   std::pair<std::string, std::string> hear(const std::string& text) {
     std::vector<char> buffer(text.begin(), text.end());
@@ -162,8 +158,7 @@ TEST(ClassifyPlayMode, StrangeModesWarn) {
 namespace {
 
 TEST(ClassifyPlayMode, StateFormUsesOwnSide) {
-  resetSettings();
-  resetStateHistory();
+  resetState();
   appendState(PlayerRecords{}, BallState{}, 1, 8);  // the left team's free kick
   const CycleState& state = *stateHistory().back();
   const struct {
@@ -174,8 +169,7 @@ TEST(ClassifyPlayMode, StateFormUsesOwnSide) {
     ownSide = c.side;
     EXPECT_EQ(classifyPlayMode(state), c.code) << "ownSide " << c.side;
   }
-  resetSettings();
-  resetStateHistory();
+  resetState();
 }
 
 }  // namespace

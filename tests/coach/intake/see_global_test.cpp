@@ -19,16 +19,8 @@ namespace {
 
 class SeeGlobalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetSettings();
-    resetIntakeRecords();
-    resetStateHistory();
-  }
-  void TearDown() override {
-    resetSettings();
-    resetIntakeRecords();
-    resetStateHistory();
-  }
+  void SetUp() override { resetCoachIntake(); }
+  void TearDown() override { resetCoachIntake(); }
 
   // Parses a copy of view in a buffer of exactly its size.
   static void parse(const std::string& view) {
