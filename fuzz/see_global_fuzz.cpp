@@ -1,6 +1,6 @@
 // Fuzz target of the global-view parser: any text the receive buffer can hold,
-// zero-terminated as the link delivers it, under the coach's and the trainer's
-// settings. The text ends at the end of its buffer, so a read past it is caught.
+// under the coach's and the trainer's settings. The text ends at the end of its
+// buffer, so a read past it is caught.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   auto buffer = std::make_unique<char[]>(RECEIVE_BUFFER_SIZE);
-  char* start = buffer.get() + RECEIVE_BUFFER_SIZE - 1 - length;
+  char* start = buffer.get() + RECEIVE_BUFFER_SIZE - length;
   std::memcpy(start, text.data(), length);
-  start[length] = '\0';
-  parse_see_global(start);
+  parse_see_global(std::string_view(start, length));
   return 0;
 }

@@ -1,11 +1,13 @@
-// Parser of the server's global views: turns each "(see_global ...)" or
-// "(see ...)" message into one cycle state of the history, and counts the
-// trainer's end-of-game statistics.
+// The intake of the server's global views: each "(see_global ...)" or
+// "(see ...)" message becomes one cycle state of the history, and the
+// trainer's end-of-game statistics are counted.
 #pragma once
 
-// Parses one view (modified in place), sets currentTime, appends the state and,
-// in trainer mode, counts the statistics. A damaged object is skipped with a
-// warning, an object of unknown kind with a line naming its kind; the rest of
-// the view is used. A text that is no view is reported and changes nothing.
-// Never ends the process.
-void parse_see_global(char* text);
+#include <string_view>
+
+// Reads one view (parseGlobalView, placing the players by the settings), writes
+// a line to standard error for each object it skipped, sets currentTime (kept
+// when the cycle cannot be read), appends the state and, in trainer mode, makes
+// the left number 1 the goalie and counts the statistics. A text that is no
+// view is reported and changes nothing. Never ends the process.
+void parse_see_global(std::string_view text);

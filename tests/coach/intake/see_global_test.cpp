@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "coach/intake/intake_records.h"
 #include "coach/intake/trainer_statistics.h"
@@ -22,11 +23,12 @@ class SeeGlobalTest : public ::testing::Test {
   void SetUp() override { resetCoachIntake(); }
   void TearDown() override { resetCoachIntake(); }
 
-  // Parses a copy of view in a buffer of exactly its size.
+  // Parses a copy of view in a buffer of exactly its size (no zero byte after
+  // it), so that a read past the text is caught.
   static void parse(const std::string& view) {
-    auto buffer = std::make_unique<char[]>(view.size() + 1);
-    std::memcpy(buffer.get(), view.c_str(), view.size() + 1);
-    parse_see_global(buffer.get());
+    auto buffer = std::make_unique<char[]>(view.size());
+    std::memcpy(buffer.get(), view.data(), view.size());
+    parse_see_global(std::string_view(buffer.get(), view.size()));
   }
   // Parses view and returns what it wrote to standard error.
   static std::string parseCapturing(const std::string& view) {

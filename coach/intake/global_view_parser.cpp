@@ -1,0 +1,233 @@
+// Global-view parser: the objects of one view placed into fresh records. Every
+// scan is bounded by the text and by the object being read, so a damaged object
+// never makes the parser read past the text or write outside the 22 records.
+#include "coach/intake/global_view_parser.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// The two forms of a view, each an opening word, a blank, the cycle number and
+// the objects, each after a blank:
+//   "(see_global T ((g l) X Y) ((b) X Y VX VY) ((p "NAME" N goalie) X Y VX VY BODY NECK) ...)"
+//   "(see T ((goal l) X Y) ((ball) X Y VX VY) ((player NAME N goalie) X Y VX VY BODY NECK) ...)"
+// An object runs from its two opening parentheses up to the next opening
+// parenthesis; the offsets below count from its first parenthesis.
+constexpr std::string_view kGlobalWord = "(see_global";
+constexpr std::string_view kLongWord = "(see ";
+// The kind letter: 'g', 'b' or 'p', the first letter of the word in the long form.
+constexpr std::size_t kKindOffset = 2;
+// The ball's X: after "((b) ", or "((ball) " in the long form.
+constexpr std::size_t kBallXOffset = 5;
+constexpr std::size_t kLongBallXOffset = 8;
+// The team name: after "((p \"" (the quote at offset 4), or "((player " in the
+// long form, where the name has no quotes and ends at the blank before the
+// uniform number; the search for that blank starts one character into the name.
+constexpr std::size_t kNameQuoteOffset = 4;
+constexpr std::size_t kNameOffset = 5;
+constexpr std::size_t kLongNameOffset = 9;
+// "goalie" follows a one- or two-digit uniform number: a 'g' among the five
+// characters after the blank before the number marks the goalie.
+constexpr std::size_t kGoalieMarkWindow = 5;
+// X follows the ") " that closes the player's name and number.
+constexpr std::size_t kCloseToX = 2;
+
+// The view text: bounded searches and number reads.
+struct Text {
+  std::string_view chars;
+
+  char at(std::size_t i) const { return i < chars.size() ? chars[i] : '\0'; }
+
+  // First occurrence of c in [from, end), or kNone.
+  std::size_t find(char c, std::size_t from, std::size_t end) const {
+    for (std::size_t i = from; i < end && i < chars.size(); ++i) {
+      if (chars[i] == c) return i;
+    }
+    return kNone;
+  }
+
+  // Reads a number at from (leading blanks skipped) into value; leaves it as it
+  // was when none can be read. Stops at end (from_chars ends a number at the
+  // first character that cannot continue it).
+  template <typename T>
+  bool read(std::size_t from, std::size_t end, T& value) const {
+    if (end > chars.size()) end = chars.size();
+    while (from < end && (chars[from] == ' ' || chars[from] == '\t' || chars[from] == '\n' ||
+                          chars[from] == '\r')) {
+      ++from;
+    }
+    if (from < end && chars[from] == '+') ++from;
+    if (from >= end) return false;
+    T parsed{};
+    const char* first = chars.data() + from;
+    const std::from_chars_result result = std::from_chars(first, chars.data() + end, parsed);
+    if (result.ec != std::errc()) return false;
+    value = parsed;
+    return true;
+  }
+};
+
+// Reads count numbers of an object into fields: the first at start, each next
+// one after the first blank following the start of the one before. False when a
+// separating blank is missing inside the object.
+bool readFields(const Text& text, std::size_t start, std::size_t end, double* const* fields,
+                int count) {
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) {
+      const std::size_t blank = text.find(' ', start, end);
+      if (blank == kNone) return false;
+      start = blank + 1;
+    }
+    if (start >= end) return false;
+    text.read(start, end, *fields[i]);
+  }
+  return true;
+}
+
+// Parses a ball object at pos (ending at end) into ball; false when damaged. A
+// number that cannot be read keeps the ball record's previous value.
+bool parseBall(const Text& text, std::size_t pos, std::size_t end, bool longForm, BallState& ball) {
+  const std::size_t start = pos + (longForm ? kLongBallXOffset : kBallXOffset);
+  if (start >= end || text.at(start - 1) != ' ') return false;
+  BallState read = ball;
+  double* const fields[] = {&read.x, &read.y, &read.vx, &read.vy};
+  if (!readFields(text, start, end, fields, 4)) return false;
+  ball = read;
+  return true;
+}
+
+// Team name and uniform number of a player object, and the blank before the number.
+struct PlayerHeader {
+  std::string_view name;
+  int number = 0;
+  std::size_t blank = 0;
+};
+
+// Reads the name and uniform number of the player object at pos (ending at
+// end); false when damaged.
+bool parsePlayerHeader(const Text& text, std::size_t pos, std::size_t end, bool longForm,
+                       PlayerHeader& header) {
+  const std::size_t nameStart = pos + (longForm ? kLongNameOffset : kNameOffset);
+  const std::size_t blank = text.find(' ', longForm ? nameStart + 1 : nameStart, end);
+  if (blank == kNone) return false;
+  if (longForm) {
+    header.name = text.chars.substr(nameStart, blank - nameStart);
+  } else {
+    // The closing quote stands right before the blank.
+    if (text.at(pos + kNameQuoteOffset) != '"' || text.at(blank - 1) != '"' ||
+        blank - 1 < nameStart) {
+      return false;
+    }
+    header.name = text.chars.substr(nameStart, blank - 1 - nameStart);
+  }
+  header.blank = blank;
+  text.read(blank + 1, end, header.number);
+  return header.number >= 1 && header.number <= 11;
+}
+
+// Reads the goalie marker, position, velocity and angles of the player object
+// whose number blank is header.blank into record; false when damaged. A number
+// that cannot be read keeps the record's previous value.
+bool parsePlayerBody(const Text& text, std::size_t end, const PlayerHeader& header,
+                     PlayerState& record) {
+  record.isGoalie = false;
+  for (std::size_t i = header.blank + 1; i <= header.blank + kGoalieMarkWindow && i < end; ++i) {
+    if (text.at(i) == 'g') record.isGoalie = true;
+  }
+  const std::size_t close = text.find(')', header.blank + 1, end);
+  if (close == kNone || text.at(close + 1) != ' ' || close + kCloseToX >= end) return false;
+  double* const fields[] = {&record.x,  &record.y,         &record.vx,
+                            &record.vy, &record.bodyAngle, &record.neckAngle};
+  return readFields(text, close + kCloseToX, end, fields, 6);
+}
+
+// Places the players of one view: slot (0 to 21) and side of a uniform number
+// (1 to 11) of a team; a trainer without a team name learns the left team from
+// the first player placed.
+class Placer {
+ public:
+  // Borrows placement, which must outlive the placer.
+  explicit Placer(const SlotPlacement& placement)
+      : placement_(placement), leftTeam_(placement.trainerLeftTeam) {}
+
+  void place(std::string_view name, int number, int& slot, int& side) {
+    if (placement_.trainerMode && placement_.teamName.empty()) {
+      if (!leftTeam_) leftTeam_ = name;
+      slot = slotOf(name == *leftTeam_ ? 1 : -1, number);
+      side = 0;
+      return;
+    }
+    const bool ours = name == placement_.teamName;
+    // The own team fills the left slots exactly when ownSide is 1.
+    slot = slotOf((placement_.ownSide == 1) == ours ? 1 : -1, number);
+    side = ours ? placement_.ownSide : -placement_.ownSide;
+  }
+
+  const std::optional<std::string_view>& leftTeam() const { return leftTeam_; }
+
+ private:
+  const SlotPlacement& placement_;
+  std::optional<std::string_view> leftTeam_;
+};
+
+// Parses the player object at pos (ending at end) into its slot of players;
+// false when damaged, leaving players as they were.
+bool parsePlayer(const Text& text, std::size_t pos, std::size_t end, bool longForm, Placer& placer,
+                 PlayerRecords& players) {
+  PlayerHeader header;
+  if (!parsePlayerHeader(text, pos, end, longForm, header)) return false;
+  int slot = 0;
+  int side = 0;
+  placer.place(header.name, header.number, slot, side);
+  PlayerState record = players[slot];
+  if (!parsePlayerBody(text, end, header, record)) return false;
+  record.side = side;
+  record.listed = true;
+  players[slot] = record;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ParsedView> parseGlobalView(std::string_view chars, const SlotPlacement& placement) {
+  const Text text{chars};
+  const bool longForm = chars.starts_with(kLongWord);
+  if (!longForm && !chars.starts_with(kGlobalWord)) return std::nullopt;
+
+  std::optional<ParsedView> parsed(std::in_place);
+  GlobalView& view = parsed->view;
+  // The cycle number follows the opening word and its blank.
+  const std::size_t timeStart = longForm ? kLongWord.size() : kGlobalWord.size() + 1;
+  parsed->timeRead = text.read(timeStart, chars.size(), view.time);
+
+  Placer placer(placement);
+  std::size_t pos = text.find('(', timeStart, chars.size());
+  while (pos != kNone) {
+    std::size_t end = text.find('(', pos + 2, chars.size());
+    if (end == kNone) end = chars.size();
+    if (pos + kKindOffset >= chars.size()) {
+      parsed->problems.push_back(ViewProblem{ViewProblem::DAMAGED_OBJECT, {}});
+      break;
+    }
+    const char kind = text.at(pos + kKindOffset);
+    if (kind == 'b') {
+      if (!parseBall(text, pos, end, longForm, view.ball)) {
+        parsed->problems.push_back(ViewProblem{ViewProblem::DAMAGED_OBJECT, {}});
+      }
+    } else if (kind == 'p') {
+      if (!parsePlayer(text, pos, end, longForm, placer, view.players)) {
+        parsed->problems.push_back(ViewProblem{ViewProblem::DAMAGED_OBJECT, {}});
+      }
+    } else if (kind != 'g') {
+      parsed->problems.push_back(
+          ViewProblem{ViewProblem::UNKNOWN_KIND, chars.substr(pos + kKindOffset, 3)});
+    }
+    pos = end < chars.size() ? end : kNone;
+  }
+  parsed->trainerLeftTeam = placer.leftTeam();
+  return parsed;
+}
