@@ -23,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetCoachIntake();
   verbose = (data[0] & 1) != 0;
 
-  std::memset(receiveBuffer, 0, RECEIVE_BUFFER_SIZE);
-  std::memcpy(receiveBuffer, chars, length);
-  dispatch_message();
+  dispatch(text);
   for (const auto& [id, type] : playerTypes) {
     if (type == nullptr || type->id != id || id < 0) __builtin_trap();
   }

@@ -1,6 +1,6 @@
-// Fuzz target of the referee handler: any zero-terminated text that begins
-// like a hear message, placed at the end of a receive-sized buffer so that a
-// read past the text is caught.
+// Fuzz target of the referee handler: any text the receive buffer can hold,
+// placed at the end of a receive-sized buffer so that a read past the text is
+// caught.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,10 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   verbose = (data[0] & 1) != 0;
 
   auto buffer = std::make_unique<char[]>(RECEIVE_BUFFER_SIZE);
-  char* start = buffer.get() + RECEIVE_BUFFER_SIZE - 1 - length;
+  char* start = buffer.get() + RECEIVE_BUFFER_SIZE - length;
   std::memcpy(start, chars, length);
-  start[length] = '\0';
-  parse_hear(start);
+  parse_hear(std::string_view(start, length));
   if (currentPlayMode < 0 || currentPlayMode > 31) __builtin_trap();
   return 0;
 }

@@ -22,7 +22,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -126,13 +125,9 @@ std::string viewText(int cycle, const Pitch& pitch) {
   return text.str();
 }
 
-// Hands text to the dispatch as the link would: zero-terminated in the receive buffer.
+// Hands text to the dispatch as the link would: no longer than the receive buffer holds.
 void receive(const std::string& text) {
-  const std::size_t length =
-      std::min(text.size(), static_cast<std::size_t>(RECEIVE_BUFFER_SIZE - 1));
-  std::memcpy(receiveBuffer, text.data(), length);
-  receiveBuffer[length] = '\0';
-  dispatch_message();
+  dispatch(std::string_view(text).substr(0, RECEIVE_BUFFER_SIZE - 1));
 }
 
 // Writes what went wrong (and the say, when there is one) and traps.

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 
 #include "coach/intake/dispatch.h"
@@ -98,8 +97,7 @@ int replayRecordedMatch(const RecordedMatch& match) {
   for (const std::string& message : match.messages) {
     // The init reply belongs to the handshake, which the dispatcher never sees.
     if (startsWith(message, "(init")) continue;
-    std::memcpy(receiveBuffer, message.c_str(), message.size() + 1);
-    dispatch_message();
+    dispatch(message);
     ++dispatched;
   }
   return dispatched;

@@ -37,6 +37,6 @@ bool isRecordedMatch(const RecordedMatch& match, std::string& reason);
 void warnLongLines(const RecordedMatch& match, const std::string& fileName);
 
 // Feeds every message except the init replies to the coach's dispatcher
-// (copied into receiveBuffer, then dispatch_message()), in order. teamName and
+// (dispatch), in order. teamName and
 // ownSide must be set first. Returns the number of messages dispatched.
 int replayRecordedMatch(const RecordedMatch& match);

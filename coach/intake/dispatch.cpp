@@ -1,7 +1,6 @@
 // Dispatch of a received message by its prefix.
 #include "coach/intake/dispatch.h"
 
-#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -14,11 +13,7 @@
 
 namespace {
 
-bool startsWith(const char* text, const char* prefix) {
-  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-void storePlayerType(const char* text) {
+void storePlayerType(std::string_view text) {
   auto type = std::make_unique<Playertype>(text);
   if (type->id < 0) {
     std::cerr << "Warning, player type id " << type->id << " ignored." << std::endl;
@@ -30,7 +25,7 @@ void storePlayerType(const char* text) {
 
 // Stores the record as it came; an advice interval below 1 holds both turns
 // (a rule's time to live would be that interval), which the warning says.
-void storeServerParams(const char* text) {
+void storeServerParams(std::string_view text) {
   serverParams = std::make_unique<Serverparam>(text);
   if (serverParams->adviceInterval < 1) {
     std::cerr << "Warning, advice interval " << serverParams->adviceInterval
@@ -40,24 +35,28 @@ void storeServerParams(const char* text) {
 
 }  // namespace
 
-void dispatch_message() {
-  char* text = receiveBuffer;
-  if (startsWith(text, "(server_param")) {
+void dispatch(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  if (text.starts_with("(server_param")) {
     storeServerParams(text);
-  } else if (startsWith(text, "(player_param")) {
+  } else if (text.starts_with("(player_param")) {
     playerParams = std::make_unique<Playerparam>(text);
-  } else if (startsWith(text, "(player_type")) {
+  } else if (text.starts_with("(player_type")) {
     storePlayerType(text);
-  } else if (startsWith(text, "(error") || startsWith(text, "(warning")) {
+  } else if (text.starts_with("(error") || text.starts_with("(warning")) {
     // Refusals are not repeated.
-  } else if (startsWith(text, "(ok")) {
+  } else if (text.starts_with("(ok")) {
     if (verbose) std::cout << "Last command was ok." << std::endl;
-  } else if (startsWith(text, "(hear")) {
+  } else if (text.starts_with("(hear")) {
     parse_hear(text);
-  } else if (startsWith(text, "(see_global") || startsWith(text, "(see ")) {
+  } else if (text.starts_with("(see_global") || text.starts_with("(see ")) {
     parse_see_global(text);
   } else {
     std::cerr << "Hm, received something I didn't understand:" << std::endl
               << "  " << text << std::endl;
   }
+}
+
+void dispatch_message() {
+  dispatch(receiveBuffer);
 }

@@ -1,7 +1,7 @@
 // The referee's hear messages and the play-mode classification.
 #include "coach/intake/referee.h"
 
-#include <cstring>
+#include <cstddef>
 #include <iostream>
 
 #include "coach/intake/intake_records.h"
@@ -14,27 +14,27 @@ void reportMalformed() {
   if (verbose) std::cerr << "Warning, malformed hear message ignored." << std::endl;
 }
 
-// Acts on the referee's text (already cut at its closing parenthesis).
-void handleRefereeText(const char* said) {
+// Acts on the referee's text (without its closing parenthesis).
+void handleRefereeText(std::string_view said) {
   for (int mode = 0; mode < PLAY_MODE_COUNT; ++mode) {
-    if (std::strcmp(said, refereeModeNames[mode]) == 0) {
+    if (said == refereeModeNames[mode]) {
       if (verbose) std::cout << "New playmode: " << refereeModeNames[mode] << std::endl;
       if (mode == PM_TIME_OVER) gameOver = true;
       currentPlayMode = static_cast<short>(mode);
       return;
     }
   }
-  if (std::strncmp(said, "goal_l", 6) == 0) {
+  if (said.starts_with("goal_l")) {
     ++leftGoals;
     currentPlayMode = PM_GOAL_L;
-  } else if (std::strncmp(said, "goal_r", 6) == 0) {
+  } else if (said.starts_with("goal_r")) {
     ++rightGoals;
     currentPlayMode = PM_GOAL_R;
-  } else if (std::strncmp(said, "half_time", 9) == 0) {
+  } else if (said.starts_with("half_time")) {
     halfTimeSeen = true;
-  } else if (std::strncmp(said, "time_extended", 13) == 0) {
+  } else if (said.starts_with("time_extended")) {
     extendedTimeSeen = true;
-  } else if (std::strncmp(said, "time_up", 7) == 0) {
+  } else if (said.starts_with("time_up")) {
     // The server's name for the final whistle: the game is over as with
     // "time_over". Like the other events here it writes no trace line.
     gameOver = true;
@@ -46,21 +46,21 @@ void handleRefereeText(const char* said) {
 
 }  // namespace
 
-void parse_hear(char* text) {
-  if (std::strncmp(text, "(hear", 5) != 0) return;
-  if (std::strlen(text) < 6) return reportMalformed();
-  char* afterTime = std::strchr(text + 6, ' ');
-  if (afterTime == nullptr || afterTime[1] == '\0') return reportMalformed();
-  char* sender = afterTime + 1;
-  char* senderEnd = std::strchr(sender + 1, ' ');
-  if (senderEnd == nullptr) return reportMalformed();
-  *senderEnd = '\0';
-  if (std::strcmp(sender, "referee") != 0) return;
-  char* said = senderEnd + 1;
-  char* close = std::strchr(said, ')');
-  if (close == nullptr) return reportMalformed();
-  *close = '\0';
-  handleRefereeText(said);
+void parse_hear(std::string_view text) {
+  constexpr std::size_t kTimeStart = 6;  // the cycle number after "(hear "
+  constexpr std::string_view::size_type kNone = std::string_view::npos;
+  if (!text.starts_with("(hear")) return;
+  if (text.size() < kTimeStart) return reportMalformed();
+  const std::size_t afterTime = text.find(' ', kTimeStart);
+  if (afterTime == kNone || afterTime + 1 == text.size()) return reportMalformed();
+  const std::size_t sender = afterTime + 1;
+  const std::size_t senderEnd = text.find(' ', sender + 1);
+  if (senderEnd == kNone) return reportMalformed();
+  if (text.substr(sender, senderEnd - sender) != "referee") return;
+  const std::size_t said = senderEnd + 1;
+  const std::size_t close = text.find(')', said);
+  if (close == kNone) return reportMalformed();
+  handleRefereeText(text.substr(said, close - said));
 }
 
 SetPlayCode classifyPlayMode(int playMode, int side) {

@@ -2,6 +2,8 @@
 // and the classification of a play mode as seen from the own team's side.
 #pragma once
 
+#include <string_view>
+
 #include "state/play_modes.h"
 
 class CycleState;
@@ -31,11 +33,12 @@ enum SetPlayCode : int {
   SET_PLAY_CODE_COUNT
 };
 
-// Handles "(hear T SENDER TEXT)" in place (writes zero bytes into text). Only
-// the sender "referee" is used: sets currentPlayMode, gameOver, halfTimeSeen,
+// Handles "(hear T SENDER TEXT)": the sender runs from the blank after T to
+// the next blank, the referee's text from there to the first ')'. Only the
+// sender "referee" is used: sets currentPlayMode, gameOver, halfTimeSeen,
 // extendedTimeSeen, leftGoals, rightGoals. A message without the blank after
 // the sender or without the closing parenthesis is ignored.
-void parse_hear(char* text);
+void parse_hear(std::string_view text);
 
 // Set-play code of playMode seen from side (1 = own team plays left, anything
 // else = right). Unknown play modes give SP_NONE with a warning.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <type_traits>
 
 #include "settings/settings.h"
@@ -15,10 +16,13 @@ namespace {
 // the scan stops at the first value that does not fit, leaving the rest as
 // they were.
 template <size_t N>
-void scanPositional(const char* text, const char* prefix, const std::array<ParamSlot, N>& slots) {
+void scanPositional(std::string_view message, const char* prefix,
+                    const std::array<ParamSlot, N>& slots) {
+  // sscanf reads up to a zero byte: the message is scanned in a copy.
+  const std::string text(message);
   size_t prefixLength = std::strlen(prefix);
-  if (std::strncmp(text, prefix, prefixLength) != 0) return;
-  const char* p = text + prefixLength;
+  if (std::strncmp(text.c_str(), prefix, prefixLength) != 0) return;
+  const char* p = text.c_str() + prefixLength;
   for (const ParamSlot& slot : slots) {
     int consumed = 0;
     int read = slot.isInteger
@@ -95,7 +99,7 @@ std::array<ConstParamSlot, 97> Serverparam::slots() const {
   return serverSlots(*this);
 }
 
-Serverparam::Serverparam(const char* text) {
+Serverparam::Serverparam(std::string_view text) {
   scanPositional(text, "(server_param", slots());
   if (verbose) std::cout << "Serverparam created." << std::endl;
 }
@@ -112,7 +116,7 @@ std::array<ConstParamSlot, 19> Playerparam::slots() const {
   return playerParamSlots(*this);
 }
 
-Playerparam::Playerparam(const char* text) {
+Playerparam::Playerparam(std::string_view text) {
   scanPositional(text, "(player_param", slots());
   if (verbose) std::cout << "Playerparam created." << std::endl;
 }
@@ -129,7 +133,7 @@ std::array<ConstParamSlot, 12> Playertype::slots() const {
   return playerTypeSlots(*this);
 }
 
-Playertype::Playertype(const char* text) {
+Playertype::Playertype(std::string_view text) {
   scanPositional(text, "(player_type", slots());
   if (verbose) std::cout << id << ". Playertype created." << std::endl;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 // Where one value of a record lives and whether it is read as an integer;
 // Address is void* where the record is filled, const void* where it is read.
@@ -21,7 +22,7 @@ struct Serverparam {
   Serverparam() = default;
   // Scans text positionally; values from the first that does not fit on keep
   // zero. In verbose mode writes "Serverparam created.".
-  explicit Serverparam(const char* text);
+  explicit Serverparam(std::string_view text);
 
   double values1to20[20] = {};
   int value21 = 0;
@@ -45,7 +46,7 @@ struct Serverparam {
 struct Playerparam {
   Playerparam() = default;
   // As Serverparam's; verbose line "Playerparam created.".
-  explicit Playerparam(const char* text);
+  explicit Playerparam(std::string_view text);
 
   int values1to3[3] = {};
   double values4to19[16] = {};
@@ -59,7 +60,7 @@ struct Playerparam {
 struct Playertype {
   Playertype() = default;
   // As Serverparam's; verbose line: the id, then ". Playertype created.".
-  explicit Playertype(const char* text);
+  explicit Playertype(std::string_view text);
 
   int id = 0;
   double values2to12[11] = {};

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,9 +150,8 @@ std::string serverParamWithInterval(int interval) {
 
 // Dispatches text as a received datagram; returns what it wrote to standard error.
 std::string receive(const std::string& text) {
-  std::strcpy(receiveBuffer, text.c_str());
   testing::internal::CaptureStderr();
-  dispatch_message();
+  dispatch(text);
   return testing::internal::GetCapturedStderr();
 }
 

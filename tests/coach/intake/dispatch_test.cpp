@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "coach/intake/intake_records.h"
 #include "coach/intake/server_params.h"
@@ -24,12 +25,11 @@ class DispatchTest : public ::testing::Test {
  protected:
   void SetUp() override { resetCoachIntake(); }
   void TearDown() override { resetCoachIntake(); }
-  // Feeds text through receiveBuffer; returns (stdout, stderr) of the dispatch.
-  std::pair<std::string, std::string> feed(const std::string& text) {
-    std::strcpy(receiveBuffer, text.c_str());
+  // Dispatches text; returns (stdout, stderr) of the dispatch.
+  std::pair<std::string, std::string> feed(std::string_view text) {
     CaptureStdout();
     CaptureStderr();
-    dispatch_message();
+    dispatch(text);
     std::string out = GetCapturedStdout();
     return {out, GetCapturedStderr()};
   }
@@ -67,6 +67,21 @@ TEST_F(DispatchTest, UnknownReportedWithoutVerbose) {
   auto [out, err] = feed("(change_player_type 3 4)");
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "Hm, received something I didn't understand:\n  (change_player_type 3 4)\n");
+}
+
+TEST_F(DispatchTest, TextEndsAtItsFirstZeroByte) {
+  auto [out, err] = feed(std::string_view("(change_player_type\0 3 4)", 26));
+  EXPECT_EQ(err, "Hm, received something I didn't understand:\n  (change_player_type\n");
+  feed(std::string_view("(see_global 17\0 ((b) 1 2 0 0))", 31));
+  ASSERT_EQ(stateHistory().size(), 1u);
+  EXPECT_EQ(currentTime, 17);
+  EXPECT_EQ(stateHistory().back()->ball.x, 0) << "the ball after the zero byte is not read";
+}
+
+TEST_F(DispatchTest, DispatchMessageHandlesTheReceiveBuffer) {
+  std::strcpy(receiveBuffer, "(hear 3 referee play_on)");
+  dispatch_message();
+  EXPECT_EQ(currentPlayMode, 3);
 }
 
 TEST_F(DispatchTest, ViewsOfBothFormsReachTheParser) {

@@ -1,5 +1,5 @@
-// The intake under damaged and extreme datagrams, fed as the link feeds them
-// (through receiveBuffer and dispatch_message): every truncation of a full view,
+// The intake under damaged and extreme datagrams, fed to the dispatch as the
+// link hands them over (no longer than the receive buffer holds): every truncation of a full view,
 // of a hear message and of the server parameters, every one-byte change of a
 // view, and a view that fills the whole receive buffer. Run under the
 // sanitizers these also guard against reads past the text.
@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "coach/intake/dispatch.h"
@@ -29,12 +28,12 @@ class IntakeRobustnessTest : public ::testing::Test {
   }
   void TearDown() override { resetCoachIntake(); }
 
-  // Dispatches text from receiveBuffer, its warnings kept off the test output.
+  // Dispatches text, no longer than a datagram in the receive buffer, its
+  // warnings kept off the test output.
   static void feed(const std::string& text) {
     ASSERT_LT(text.size(), static_cast<std::size_t>(RECEIVE_BUFFER_SIZE));
-    std::memcpy(receiveBuffer, text.c_str(), text.size() + 1);
     testing::internal::CaptureStderr();
-    dispatch_message();
+    dispatch(text);
     testing::internal::GetCapturedStderr();
   }
 

@@ -25,13 +25,11 @@ class RefereeTest : public ::testing::Test {
     verbose = true;
   }
   void TearDown() override { resetCoachIntake(); }
-  // Runs parse_hear on a copy of text; returns what it wrote to (stdout, stderr).
+  // Runs parse_hear on text; returns what it wrote to (stdout, stderr).
   std::pair<std::string, std::string> hear(const std::string& text) {
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
     CaptureStdout();
     CaptureStderr();
-    parse_hear(buffer.data());
+    parse_hear(text);
     std::string out = GetCapturedStdout();
     return {out, GetCapturedStderr()};
   }
