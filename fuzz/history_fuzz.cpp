@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "coach/advice_records.h"
 #include "coach/advice_turn.h"
@@ -42,21 +44,24 @@ double oddValue(FuzzedDataProvider& in) {
   }
 }
 
-// Runs both turns; a say command they built (left in the send buffer, as no
-// socket takes it) must pass the checker unless the history holds odd values.
+// The say command a turn sent, or empty: the link hands every datagram here.
+std::string lastSay;
+
+// Runs both turns; a say command they sent must pass the checker unless the
+// history holds odd values.
 void runTurns(bool oddValues) {
-  sendBuffer[0] = '\0';
+  lastSay.clear();
   runAdviceTurn();
-  const ClangVerdict advice = checkSayCommand(sendBuffer);
-  if (sendBuffer[0] != '\0' && !oddValues && !advice.valid) {
-    std::fprintf(stderr, "info rejected: %s\n  %s\n", advice.error.c_str(), sendBuffer);
+  const ClangVerdict info = checkSayCommand(lastSay);
+  if (!lastSay.empty() && !oddValues && !info.valid) {
+    std::fprintf(stderr, "info rejected: %s\n  %s\n", info.error.c_str(), lastSay.c_str());
     __builtin_trap();
   }
-  sendBuffer[0] = '\0';
+  lastSay.clear();
   runOffsideLineTurn();
-  const ClangVerdict oline = checkSayCommand(sendBuffer);
-  if (sendBuffer[0] != '\0' && !oddValues && !oline.valid) {
-    std::fprintf(stderr, "advice rejected: %s\n  %s\n", oline.error.c_str(), sendBuffer);
+  const ClangVerdict oline = checkSayCommand(lastSay);
+  if (!lastSay.empty() && !oddValues && !oline.valid) {
+    std::fprintf(stderr, "advice rejected: %s\n  %s\n", oline.error.c_str(), lastSay.c_str());
     __builtin_trap();
   }
 }
@@ -66,7 +71,10 @@ void runTurns(bool oddValues) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   resetCoach();
-  serverLink = ServerLink{};
+  set_datagram_sender([](std::string_view text) {
+    lastSay = text;
+    return true;
+  });
   teamName = "Touchliner";
   ownSide = in.ConsumeBool() ? 1 : -1;
   serverParams = std::make_unique<Serverparam>();

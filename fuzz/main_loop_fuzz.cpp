@@ -137,12 +137,15 @@ void receive(const std::string& text) {
   __builtin_trap();
 }
 
-// Runs one turn with an empty send buffer and returns the say it left there
-// (no socket takes it), after checking it; empty when the turn sent nothing.
+// The say command a turn sent, or empty: the link hands every datagram here.
+std::string lastSay;
+
+// Runs one turn and returns the say it sent, after checking it; empty when the
+// turn sent nothing.
 std::string runTurn(void (*turn)()) {
-  sendBuffer[0] = '\0';
+  lastSay.clear();
   turn();
-  const std::string say = sendBuffer;
+  const std::string say = lastSay;
   if (say.empty()) return say;
   const ClangVerdict verdict = checkSayCommand(say);
   if (!verdict.valid) fail(("checker refuses the say: " + verdict.error).c_str(), say.c_str());
@@ -242,7 +245,10 @@ bool takeEvent(std::string_view line, Run& run) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   resetCoach();
-  serverLink = ServerLink{};
+  set_datagram_sender([](std::string_view text) {
+    lastSay = text;
+    return true;
+  });
   teamName = kOwnName;
   ownSide = 1;
 

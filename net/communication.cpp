@@ -16,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "coach_language/cm_message.h"
 #include "settings/settings.h"
@@ -61,6 +62,20 @@ int openSocket() {
   return s;
 }
 
+// Sends text as one datagram over serverLink's socket; true when all of it went out.
+bool sendOverSocket(std::string_view text) {
+  ssize_t sent = -1;
+  do {
+    sent =
+        ::sendto(serverLink.socket, text.data(), text.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&serverLink.serverAddress), sizeof(sockaddr_in));
+  } while (sent < 0 && errno == EINTR);
+  return sent == static_cast<ssize_t>(text.size());
+}
+
+// Where send_message puts each datagram: the socket unless a test says otherwise.
+DatagramSender datagramSender = sendOverSocket;
+
 // Sleeps for milliseconds in all: the deadline is fixed first, so a signal
 // handled meanwhile (an alarm) does not cut the sleep short.
 void sleepFully(long milliseconds) {
@@ -103,13 +118,11 @@ int send_message() {
     return -1;
   }
   if (verbose) std::cout << "Sending: " << sendBuffer << std::endl;
-  ssize_t sent = -1;
-  do {
-    sent =
-        ::sendto(serverLink.socket, sendBuffer, length, 0,
-                 reinterpret_cast<const sockaddr*>(&serverLink.serverAddress), sizeof(sockaddr_in));
-  } while (sent < 0 && errno == EINTR);
-  return sent == static_cast<ssize_t>(length) ? 0 : -1;
+  return datagramSender(std::string_view(sendBuffer, length)) ? 0 : -1;
+}
+
+void set_datagram_sender(DatagramSender sender) {
+  datagramSender = sender ? std::move(sender) : DatagramSender(sendOverSocket);
 }
 
 int send_message(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <netinet/in.h>
 
+#include <functional>
 #include <string_view>
 
 class CM_Message;
@@ -31,8 +32,19 @@ extern char receiveBuffer[RECEIVE_BUFFER_SIZE];
 // and port. On failure the returned link's socket is -1.
 ServerLink open_server_link(const char* host, int port);
 
-// Sends the text in sendBuffer as one datagram to serverLink; writes
-// "Sending: TEXT" in verbose mode. Returns 0 when all of it went out, else -1.
+// What puts one datagram's text on its way to the server: true when all of it
+// went out.
+using DatagramSender = std::function<bool(std::string_view text)>;
+
+// Makes send_message hand every datagram to sender (tests see what would have
+// been sent, and no socket is needed); its checks and its verbose line stay as
+// they are. An empty sender gives the sending back to serverLink's socket, as
+// at start-up.
+void set_datagram_sender(DatagramSender sender);
+
+// Sends the text in sendBuffer as one datagram to serverLink (or to the sender
+// set above); writes "Sending: TEXT" in verbose mode. Returns 0 when all of it
+// went out, else -1.
 int send_message();
 
 // Copies text into sendBuffer and sends it as above. A text longer than 5119

@@ -1,6 +1,6 @@
 // The advice turn and the offside-line turn as the main loop runs them: their
-// timers, the lines always written, the info message sent (through a loopback
-// stand-in for the server), the verbose trace and the fitting of many rules;
+// timers, the lines always written, the info message sent (kept by a stand-in
+// for the server's socket), the verbose trace and the fitting of many rules;
 // and the offside-line routine with its lock.
 #include "coach/advice_turn.h"
 
@@ -100,7 +100,7 @@ class AdviceTurnTest : public TurnTest {
     resetAdviceRecords();
   }
 
-  LoopbackServer server;
+  SentMessages server;
 };
 
 TEST_F(AdviceTurnTest, RunsWhenMoreThanTheIntervalHasPassed) {
@@ -156,7 +156,6 @@ std::string receive(const std::string& text) {
 }
 
 TEST_F(AdviceTurnTest, NeitherTurnRunsWhileTheIntervalIsNotPositive) {
-  ASSERT_TRUE(server.ok());
   play({{PM_PLAY_ON, 3}});
   const struct {
     const char* name;
@@ -201,7 +200,6 @@ TEST_F(AdviceTurnTest, NeitherTurnRunsWhileTheIntervalIsNotPositive) {
 }
 
 TEST_F(AdviceTurnTest, FirstTurnSendsOpponentPositionsSecondTheSetPlays) {
-  ASSERT_TRUE(server.ok());
   play({{PM_PLAY_ON, 10},
         {PM_CORNER_KICK_R, 1},
         {PM_PLAY_ON, 49},
@@ -229,7 +227,6 @@ TEST_F(AdviceTurnTest, FirstTurnSendsOpponentPositionsSecondTheSetPlays) {
 }
 
 TEST_F(AdviceTurnTest, VerboseWritesTheMessageBetweenRowsOfHashes) {
-  ASSERT_TRUE(server.ok());
   play({{PM_PLAY_ON, 3}});
   std::string cops;
   std::vector<std::string> setPlays;
@@ -246,7 +243,6 @@ TEST_F(AdviceTurnTest, VerboseWritesTheMessageBetweenRowsOfHashes) {
 }
 
 TEST_F(AdviceTurnTest, RulesThatDoNotFitAreLeftOutOfTheInfoMessage) {
-  ASSERT_TRUE(server.ok());
   // Nine kinds of set play, each seen twice with every opponent on the same
   // spot: nine rules of eleven directives, far more than one message holds.
   const int modes[] = {PM_BEFORE_KICK_OFF, PM_KICK_OFF_L,  PM_KICK_OFF_R,
@@ -301,11 +297,10 @@ class OffsideLineTurnTest : public TurnTest {
       addState(players, ballAt(players, -1, 1));
     }
   }
-  LoopbackServer server;
+  SentMessages server;
 };
 
 TEST_F(OffsideLineTurnTest, RunsOnItsOwnTimer) {
-  ASSERT_TRUE(server.ok());
   PlayerRecords players = spreadPlayers();
   addState(players, ballAt(players, -1, 1));
   currentTime = 100;
@@ -330,7 +325,6 @@ TEST_F(OffsideLineTurnTest, RunsOnItsOwnTimer) {
 }
 
 TEST_F(OffsideLineTurnTest, TimerKeepsTheWholeCycleNumber) {
-  ASSERT_TRUE(server.ok());
   twoStates();
   for (const TimerCase& c : TIMER_CASES) {
     resetAdviceRecords();
@@ -348,7 +342,6 @@ TEST_F(OffsideLineTurnTest, TimerKeepsTheWholeCycleNumber) {
 }
 
 TEST_F(OffsideLineTurnTest, SkipsUntilTheServerParametersArrive) {
-  ASSERT_TRUE(server.ok());
   twoStates();
   serverParams.reset();
   currentTime = 5000;
@@ -359,11 +352,10 @@ TEST_F(OffsideLineTurnTest, SkipsUntilTheServerParametersArrive) {
 
 class OlineRoutineTest : public TurnTest {
  protected:
-  LoopbackServer server;
+  SentMessages server;
 };
 
 TEST_F(OlineRoutineTest, SendsLineMarkingAndPositioningAsOneAdvice) {
-  ASSERT_TRUE(server.ok());
   addOffsideLineExample();
   currentTime = 1234;
   int lastRun = 7;
@@ -384,7 +376,6 @@ TEST_F(OlineRoutineTest, SendsLineMarkingAndPositioningAsOneAdvice) {
 }
 
 TEST_F(OlineRoutineTest, VerboseTrace) {
-  ASSERT_TRUE(server.ok());
   addOffsideLineExample();
   const auto marking = buildPositioningRules(0, true);
   ASSERT_NE(marking, nullptr);
@@ -400,7 +391,6 @@ TEST_F(OlineRoutineTest, VerboseTrace) {
 }
 
 TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
-  ASSERT_TRUE(server.ok());
   verbose = true;
   currentTime = 500;
   PlayerRecords players = spreadPlayers();
@@ -425,7 +415,7 @@ TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
 TEST_F(OlineRoutineTest, FailedSendStillRecordsTheRun) {
   addOffsideLineExample();
   currentTime = 300;
-  serverLink.socket = -1;  // nothing to send through
+  server.refuse = true;
   int lastRun = 0;
   testing::internal::CaptureStderr();
   markOlinePositioning(lastRun);

@@ -14,28 +14,21 @@
 #include "net/signals.h"
 #include "settings/settings.h"
 #include "state/history.h"
-#include "tests/support/udp_peer.h"
+#include "tests/coach/turn_fixtures.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using ::testing::internal::CaptureStdout;
 using ::testing::internal::GetCapturedStdout;
 
 class TrainerIterationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetCoachIntake();
+    resetCoach();
     trainerMode = true;
-    serverLink = open_server_link("127.0.0.1", server.port());
-    ASSERT_GE(serverLink.socket, 0);
   }
-  void TearDown() override {
-    close_server_link(serverLink.socket);
-    serverLink = ServerLink{};
-    resetCoachIntake();
-  }
-  test_support::UdpPeer server;
+  void TearDown() override { resetCoach(); }
+  advice_test::SentMessages server;
 };
 
 TEST_F(TrainerIterationTest, HalfTimeStartsOnce) {
@@ -46,10 +39,8 @@ TEST_F(TrainerIterationTest, HalfTimeStartsOnce) {
   EXPECT_FALSE(runTrainerIteration());
   EXPECT_EQ(GetCapturedStdout(), "Halftime: starting again...\nSending: (start)\n");
   EXPECT_FALSE(halfTimeSeen);
-  std::string text;
-  ASSERT_TRUE(server.receive(text, 2s));
-  EXPECT_EQ(text, "(start)");
-  EXPECT_FALSE(server.receive(text, 50ms)) << "only one (start)";
+  EXPECT_EQ(server.next(), "(start)");
+  EXPECT_EQ(server.next(), "") << "only one (start)";
 }
 
 TEST_F(TrainerIterationTest, ExtendedTimeEndsTheGame) {
@@ -64,8 +55,7 @@ TEST_F(TrainerIterationTest, ExtendedTimeEndsTheGame) {
 
 TEST_F(TrainerIterationTest, NoFlagsChangeNothing) {
   EXPECT_FALSE(runTrainerIteration());
-  std::string text;
-  EXPECT_FALSE(server.receive(text, 50ms));
+  EXPECT_EQ(server.next(), "");
   gameOver = true;
   EXPECT_TRUE(runTrainerIteration());
 }

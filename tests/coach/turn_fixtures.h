@@ -1,21 +1,18 @@
 // Building blocks for the turn tests: the analysis tests' fixture extended by
-// the turns' own records, and a loopback UDP peer standing in for the server
-// when a turn sends.
+// the turns' own records, and a stand-in for the server's socket that keeps
+// what a turn sends.
 #pragma once
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "coach/advice_records.h"
 #include "net/communication.h"
 #include "tests/coach/analysis/analysis_fixtures.h"
-#include "tests/support/udp_peer.h"
 
 namespace advice_test {
 
@@ -30,36 +27,33 @@ class TurnTest : public AnalysisTest {
   void TearDown() override { resetCoach(); }
 };
 
-// A UDP socket on 127.0.0.1 playing the server: serverLink points at it for
-// the lifetime of the object.
-class LoopbackServer {
+// Takes the place of the server's socket for the lifetime of the object: every
+// datagram the coach sends is kept here, in order.
+class SentMessages {
  public:
-  LoopbackServer() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    serverLink.socket = fd;
-    serverLink.serverAddress = sockaddr_in{};
-    serverLink.serverAddress.sin_family = AF_INET;
-    serverLink.serverAddress.sin_port = htons(static_cast<uint16_t>(peer.port()));
-    serverLink.serverAddress.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  SentMessages() {
+    set_datagram_sender([this](std::string_view text) {
+      if (refuse) return false;
+      sent.emplace_back(text);
+      return true;
+    });
   }
-  ~LoopbackServer() {
-    if (serverLink.socket >= 0) close(serverLink.socket);
-    serverLink = ServerLink{};
-  }
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
+  ~SentMessages() { set_datagram_sender(nullptr); }
+  SentMessages(const SentMessages&) = delete;
+  SentMessages& operator=(const SentMessages&) = delete;
 
-  bool ok() const { return peer.ok() && serverLink.socket >= 0; }
-
-  // The next datagram the coach sent, or "" when none came within 200 ms.
+  // The oldest datagram not yet taken, or "" when there is none.
   std::string next() {
-    std::string text;
-    if (!peer.receive(text, std::chrono::milliseconds(200))) return "";
+    if (sent.empty()) return "";
+    std::string text = std::move(sent.front());
+    sent.pop_front();
     return text;
   }
 
+  bool refuse = false;  // every send fails, as when the socket refuses it
+
  private:
-  test_support::UdpPeer peer;
+  std::deque<std::string> sent;
 };
 
 }  // namespace advice_test

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "coach_language/cm_message.h"
 #include "tests/net/link_fixture.h"
@@ -72,6 +74,33 @@ TEST_F(LinkTest, SendFailures) {
   EXPECT_FALSE(send_init("x"));
   EXPECT_EQ(send_eye(true), -1);
   EXPECT_EQ(GetCapturedStderr(), "CMMessage NOT sent.");
+}
+
+TEST_F(LinkTest, DatagramSenderTakesEveryDatagramUntilTheSocketIsGivenBack) {
+  std::vector<std::string> taken;
+  bool accept = true;
+  set_datagram_sender([&](std::string_view text) {
+    taken.emplace_back(text);
+    return accept;
+  });
+  verbose = true;
+  CaptureStdout();
+  EXPECT_EQ(send_eye(true), 0);
+  accept = false;
+  CaptureStderr();
+  EXPECT_FALSE(send_cm_message(FixedMessage("(info)")));
+  EXPECT_EQ(GetCapturedStderr(), "CMMessage NOT sent.");
+  EXPECT_EQ(GetCapturedStdout(), "Sending: (eye on)\nSending: (say (info))\n")
+      << "the verbose line is written as before";
+  EXPECT_EQ(taken, (std::vector<std::string>{"(eye on)", "(say (info))"}));
+  std::string text;
+  EXPECT_FALSE(server.receive(text, 50ms)) << "nothing went over the socket";
+
+  set_datagram_sender(nullptr);
+  EXPECT_EQ(send_eye(false), 0);
+  ASSERT_TRUE(server.receive(text, 2s));
+  EXPECT_EQ(text, "(eye off)");
+  EXPECT_EQ(taken.size(), 2u);
 }
 
 TEST_F(LinkTest, SendBufferLimit) {

@@ -27,6 +27,7 @@ class LinkTest : public ::testing::Test {
     coachPort = ntohs(local.sin_port);
   }
   void TearDown() override {
+    set_datagram_sender(nullptr);
     close_server_link(serverLink.socket);
     serverLink = ServerLink{};
     resetSettings();
