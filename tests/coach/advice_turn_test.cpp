@@ -76,8 +76,8 @@ class AdviceTurnTest : public TurnTest {
     for (const auto& [mode, count] : periods) {
       for (int k = 0; k < count; ++k) {
         PlayerRecords players = spreadPlayers();
-        for (int n = 1; n <= 11; ++n) place(players, -1, n, 5 * n - 30 + 0.123456, 7.654321);
-        addState(players, ballAt(players, -1, 1), mode);
+        for (int n = 1; n <= 11; ++n) placePlayer(players, -1, n, 5 * n - 30 + 0.123456, 7.654321);
+        history.append(players, ballAt(players, -1, 1), mode);
       }
     }
   }
@@ -294,7 +294,7 @@ class OffsideLineTurnTest : public TurnTest {
   void twoStates() {
     for (int k = 0; k < 2; ++k) {
       PlayerRecords players = spreadPlayers();
-      addState(players, ballAt(players, -1, 1));
+      history.append(players, ballAt(players, -1, 1));
     }
   }
   SentMessages server;
@@ -302,7 +302,7 @@ class OffsideLineTurnTest : public TurnTest {
 
 TEST_F(OffsideLineTurnTest, RunsOnItsOwnTimer) {
   PlayerRecords players = spreadPlayers();
-  addState(players, ballAt(players, -1, 1));
+  history.append(players, ballAt(players, -1, 1));
   currentTime = 100;
   runOffsideLineTurn();
   EXPECT_EQ(server.next(), "") << "100 is not more than the interval";
@@ -311,7 +311,7 @@ TEST_F(OffsideLineTurnTest, RunsOnItsOwnTimer) {
   EXPECT_EQ(server.next(), "") << "one state only";
   EXPECT_EQ(lastOffsideLineTime, 0) << "tried again next time";
 
-  addState(players, ballAt(players, -1, 1));
+  history.append(players, ballAt(players, -1, 1));
   currentTime = 102;
   runOffsideLineTurn();
   EXPECT_EQ(server.next().rfind("(say (advice (100 (bowner opp {0}) (do our {0} (oline ", 0), 0u);
@@ -394,7 +394,7 @@ TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
   verbose = true;
   currentTime = 500;
   PlayerRecords players = spreadPlayers();
-  addState(players, freeBall());
+  history.append(players, freeBall());
   int lastRun = 3;
   testing::internal::CaptureStdout();
   markOlinePositioning(lastRun);
@@ -402,7 +402,7 @@ TEST_F(OlineRoutineTest, ReturnsAtOnceWithOneStateOrWhileLocked) {
   EXPECT_EQ(lastRun, 3) << "one state";
   EXPECT_EQ(server.next(), "") << "one state";
 
-  addState(players, freeBall());
+  history.append(players, freeBall());
   olineLock = true;
   testing::internal::CaptureStdout();
   markOlinePositioning(lastRun);

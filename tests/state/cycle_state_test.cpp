@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/state/history_builder.h"
+#include "tests/state/history_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/state/history_builder.h"
+#include "tests/state/history_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "state/ball_path.h"
-#include "tests/state/history_builder.h"
+#include "tests/state/history_fixture.h"
 
 namespace {
 

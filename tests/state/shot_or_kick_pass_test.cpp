@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "tests/state/history_builder.h"
+#include "tests/state/history_fixture.h"
 
 namespace {
 

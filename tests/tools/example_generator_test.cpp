@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/state_chain.h"
+#include "tests/history/history_builder.h"
 
 namespace {
 
-using tools_test::StateChain;
+using test_history::HistoryBuilder;
 
 TEST(ExampleLine, NearestRecordWithDirectionSectors) {
-  StateChain chain(1);
-  CycleState& s = chain.at(0);
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1);
+  CycleState& s = chain.fromNewest(0);
   s.ballPos = Point{1.5, -2};
   s.possessionSide = -1;
   const double directions[8] = {0, 44.9, 45, 90, 180.5, 315, 359.9, 360};
@@ -65,8 +66,9 @@ const Situation kSituations[] = {
 
 TEST(ExampleSelection, PositiveNegativeAndTestPerLabelAndSide) {
   for (const Situation& c : kSituations) {
-    StateChain chain(1);
-    CycleState& s = chain.at(0);
+    HistoryBuilder chain;
+    chain.appendEmptyViews(1);
+    CycleState& s = chain.fromNewest(0);
     s.owner = c.owner;
     s.cyclesToPass = static_cast<int16_t>(c.cyclesToPass);
     s.passSide = static_cast<int16_t>(c.passSide);
@@ -91,11 +93,12 @@ TEST(ExampleSelection, PositiveNegativeAndTestPerLabelAndSide) {
 }
 
 TEST(ExampleSelection, WalksTheWindowNewestFirst) {
-  StateChain chain(10);
-  for (int i : {1, 3, 6, 9}) chain.at(i).owner = 4;  // left holds the ball
-  chain.at(3).cyclesToPass = 0;
-  chain.at(3).passSide = 1;
-  auto lineOf = [&](int i) { return exampleLine(chain.at(i), 45.0); };
+  HistoryBuilder chain;
+  chain.appendEmptyViews(10);
+  for (int i : {1, 3, 6, 9}) chain.fromNewest(i).owner = 4;  // left holds the ball
+  chain.fromNewest(3).cyclesToPass = 0;
+  chain.fromNewest(3).passSide = 1;
+  auto lineOf = [&](int i) { return exampleLine(chain.fromNewest(i), 45.0); };
 
   EXPECT_EQ(generateExamples(chain.newest(), 4, LABEL_PASS, 1, POSITIVE_EXAMPLES, 45.0),
             std::vector<std::string>{lineOf(3)});
@@ -105,7 +108,7 @@ TEST(ExampleSelection, WalksTheWindowNewestFirst) {
   EXPECT_EQ(generateExamples(chain.newest(), 100, LABEL_PASS, 1, NEGATIVE_EXAMPLES, 45.0),
             (std::vector<std::string>{lineOf(1), lineOf(6), lineOf(9)}))
       << "the walk stops at the first state";
-  EXPECT_EQ(generateExamples(&chain.at(2), 5, LABEL_PASS, 1, TEST_EXAMPLES, 45.0),
+  EXPECT_EQ(generateExamples(&chain.fromNewest(2), 5, LABEL_PASS, 1, TEST_EXAMPLES, 45.0),
             (std::vector<std::string>{lineOf(3) + ": +", lineOf(6) + ": -"}));
   EXPECT_TRUE(generateExamples(nullptr, 100, LABEL_PASS, 1, TEST_EXAMPLES, 45.0).empty());
   EXPECT_TRUE(generateExamples(chain.newest(), 0, LABEL_PASS, 1, TEST_EXAMPLES, 45.0).empty());

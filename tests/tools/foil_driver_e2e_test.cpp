@@ -15,17 +15,17 @@
 #include <sstream>
 #include <string>
 
+#include "tests/history/history_builder.h"
 #include "tests/support/process.h"
 #include "tests/tools/recorded_match.h"
-#include "tests/tools/state_chain.h"
 #include "tools/example_generator.h"
 #include "tools/foil_driver.h"
 
 namespace {
 
+using test_history::HistoryBuilder;
 using test_support::readFile;
 using test_support::writeFile;
-using tools_test::StateChain;
 
 // Appends "ARGS <arguments>" and its whole input to the file named by its first
 // argument, then prints the file named by its second argument as its result.
@@ -76,27 +76,27 @@ class FoilDriverTest : public ::testing::Test {
   std::string argsLine() const { return "ARGS " + arguments() + " -v0\n"; }
 
   // A history of 1300 states: training window states 0..1199, test window 1200..1299.
-  void fillPassHistory(StateChain& chain) {
-    chain.at(5).owner = 3;
-    chain.at(5).cyclesToPass = 0;
-    chain.at(5).passSide = 1;
-    chain.at(7).owner = 4;
-    chain.at(1199).owner = 2;
-    chain.at(1199).cyclesToPass = 0;
-    chain.at(1199).passSide = 1;
-    chain.at(1200).owner = 2;
-    chain.at(1250).owner = 1;
-    chain.at(1250).cyclesToPass = 0;
-    chain.at(1250).passSide = 1;
-    chain.at(1260).owner = 15;  // the right side's ball: no example for the left
+  void fillPassHistory(HistoryBuilder& chain) {
+    chain.fromNewest(5).owner = 3;
+    chain.fromNewest(5).cyclesToPass = 0;
+    chain.fromNewest(5).passSide = 1;
+    chain.fromNewest(7).owner = 4;
+    chain.fromNewest(1199).owner = 2;
+    chain.fromNewest(1199).cyclesToPass = 0;
+    chain.fromNewest(1199).passSide = 1;
+    chain.fromNewest(1200).owner = 2;
+    chain.fromNewest(1250).owner = 1;
+    chain.fromNewest(1250).cyclesToPass = 0;
+    chain.fromNewest(1250).passSide = 1;
+    chain.fromNewest(1260).owner = 15;  // the right side's ball: no example for the left
   }
 
   // What the driver must send for the pass label of fillPassHistory, after the header.
-  std::string passBody(StateChain& chain, const std::string& label) {
-    auto line = [&](int i) { return exampleLine(chain.at(i), 45.0) + "\n"; };
+  std::string passBody(HistoryBuilder& chain, const std::string& label) {
+    auto line = [&](int i) { return exampleLine(chain.fromNewest(i), 45.0) + "\n"; };
     return line(5) + line(1199) + ";\n" + line(7) + ".\n\n" + label + "\n" +
-           exampleLine(chain.at(1200), 45.0) + ": -\n" + exampleLine(chain.at(1250), 45.0) +
-           ": +\n.\n";
+           exampleLine(chain.fromNewest(1200), 45.0) + ": -\n" +
+           exampleLine(chain.fromNewest(1250), 45.0) + ": +\n.\n";
   }
 
   test_support::TempDir dir;
@@ -115,7 +115,8 @@ TEST_F(FoilDriverTest, CommandRedirectsTheLearnerIntoTheResultFile) {
 
 TEST_F(FoilDriverTest, RunLabelSendsHeaderExamplesAndTestsInOrder) {
   ASSERT_TRUE(writeFile("pass_header.foil", "#types\nA: a, b.\n\xA7\nnot sent\n"));
-  StateChain chain(1300);
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1300);
   fillPassHistory(chain);
   FoilDriver driver(learner, arguments(), true);
   testing::internal::CaptureStdout();
@@ -135,7 +136,8 @@ TEST_F(FoilDriverTest, RunLabelSendsHeaderExamplesAndTestsInOrder) {
 
 TEST_F(FoilDriverTest, HeaderWithoutSectionSignIsSentWholeAndMissingHeaderSendsNone) {
   ASSERT_TRUE(writeFile("pass_header.foil", "one\n\xA7 not the end\n\xA7\xA7\nlast"));
-  StateChain chain(1300);
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1300);
   fillPassHistory(chain);
   FoilDriver driver(learner, arguments(), false);
   testing::internal::CaptureStdout();
@@ -146,10 +148,11 @@ TEST_F(FoilDriverTest, HeaderWithoutSectionSignIsSentWholeAndMissingHeaderSendsN
   testing::internal::GetCapturedStdout();
 
   std::string header = "one\n\xA7 not the end\n\xA7\xA7\nlast\n";
-  std::string dribbleBody =
-      ";\n" + exampleLine(chain.at(5), 45.0) + "\n" + exampleLine(chain.at(7), 45.0) + "\n" +
-      exampleLine(chain.at(1199), 45.0) + "\n.\n\ndribble\n" + exampleLine(chain.at(1200), 45.0) +
-      ": -\n" + exampleLine(chain.at(1250), 45.0) + ": -\n.\n";
+  std::string dribbleBody = ";\n" + exampleLine(chain.fromNewest(5), 45.0) + "\n" +
+                            exampleLine(chain.fromNewest(7), 45.0) + "\n" +
+                            exampleLine(chain.fromNewest(1199), 45.0) + "\n.\n\ndribble\n" +
+                            exampleLine(chain.fromNewest(1200), 45.0) + ": -\n" +
+                            exampleLine(chain.fromNewest(1250), 45.0) + ": -\n.\n";
   EXPECT_EQ(readFile(dir.file("input.log")),
             argsLine() + header + passBody(chain, "pass") + argsLine() + dribbleBody);
   EXPECT_FALSE(exists(FoilDriver::COPY_FILE)) << "no copy without keepCopy";
@@ -157,10 +160,11 @@ TEST_F(FoilDriverTest, HeaderWithoutSectionSignIsSentWholeAndMissingHeaderSendsN
 }
 
 TEST_F(FoilDriverTest, RunAllLabelsRunsPassDribbleShootAndKeepsTheLastCopy) {
-  StateChain chain(1300);
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1300);
   fillPassHistory(chain);
-  chain.at(7).cyclesToShot = 0;
-  chain.at(7).kickers = 1;
+  chain.fromNewest(7).cyclesToShot = 0;
+  chain.fromNewest(7).kickers = 1;
   FoilDriver driver(learner, arguments(), true);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -178,15 +182,16 @@ TEST_F(FoilDriverTest, RunAllLabelsRunsPassDribbleShootAndKeepsTheLastCopy) {
   EXPECT_LT(pass, dribble);
   EXPECT_LT(dribble, shoot);
   std::string copy = readFile(FoilDriver::COPY_FILE);
-  std::string shootStart = exampleLine(chain.at(7), 45.0) + "\n;\n";
+  std::string shootStart = exampleLine(chain.fromNewest(7), 45.0) + "\n;\n";
   EXPECT_EQ(copy.substr(0, shootStart.size()), shootStart) << "the copy is the shoot run's";
   EXPECT_EQ(copy, log.substr(log.rfind(argsLine()) + argsLine().size()));
   EXPECT_EQ(out, std::string(kPrinted) + kPrinted + kPrinted);
 }
 
 TEST_F(FoilDriverTest, TestExamplesNeedStatesBeyondTheTrainingWindow) {
-  StateChain chain(1200);
-  chain.at(3).owner = 2;
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1200);
+  chain.fromNewest(3).owner = 2;
   FoilDriver driver(learner, arguments(), false);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -194,12 +199,13 @@ TEST_F(FoilDriverTest, TestExamplesNeedStatesBeyondTheTrainingWindow) {
   testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(readFile(dir.file("input.log")),
-            argsLine() + ";\n" + exampleLine(chain.at(3), 45.0) + "\n.\n\npass\n.\n");
+            argsLine() + ";\n" + exampleLine(chain.fromNewest(3), 45.0) + "\n.\n\npass\n.\n");
 }
 
 TEST_F(FoilDriverTest, LearnerThatStopsReadingDoesNotKillTheDriver) {
-  StateChain chain(6000);
-  for (int i = 0; i < 6000; ++i) chain.at(i).owner = 4;
+  HistoryBuilder chain;
+  chain.appendEmptyViews(6000);
+  for (int i = 0; i < 6000; ++i) chain.fromNewest(i).owner = 4;
   FoilDriver driver("true", "", false);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -229,7 +235,8 @@ TEST_F(FoilDriverTest, FailingLearnerEndsTheRunsWithAMessage) {
       {script("exit3.sh", "exit 3\n"), "exit status 3"},
       {script("remove.sh", "rm -f /tmp/foil.tmp\n"), "no result file /tmp/foil.tmp"},
   };
-  StateChain chain(1300);
+  HistoryBuilder chain;
+  chain.appendEmptyViews(1300);
   fillPassHistory(chain);
   for (const Case& c : cases) {
     FoilDriver driver(c.program, "", false);

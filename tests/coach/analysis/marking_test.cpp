@@ -48,10 +48,10 @@ class MarkingTest : public AnalysisTest {
             int ownGoalie = 0) {
     for (int k = 0; k < 5; ++k) {
       PlayerRecords players = spreadPlayers();
-      for (const auto& [n, c] : opponentColumns) place(players, -1, n, centreX(c), 0);
-      for (const auto& [n, c] : ownColumns) place(players, 1, n, centreX(c), 0);
+      for (const auto& [n, c] : opponentColumns) placePlayer(players, -1, n, centreX(c), 0);
+      for (const auto& [n, c] : ownColumns) placePlayer(players, 1, n, centreX(c), 0);
       if (ownGoalie > 0) players[slotOf(1, ownGoalie)].isGoalie = true;
-      addState(players, ballAt(players, -1, 1));
+      history.append(players, ballAt(players, -1, 1));
     }
   }
   static double centreX(int column) { return sectionEdgeX(column) + SECTION_WIDTH / 2; }
@@ -138,10 +138,10 @@ TEST_F(MarkingTest, NeverCountedOpponentWarnsOncePerComparedOwnPlayer) {
     resetStateHistory();
     for (int k = 0; k < 5; ++k) {
       PlayerRecords players = spreadPlayers();
-      for (int n = 2; n <= 11; ++n) place(players, -1, n, centreX(0), 0);
-      place(players, -1, 1, -60, 0);
+      for (int n = 2; n <= 11; ++n) placePlayer(players, -1, n, centreX(0), 0);
+      placePlayer(players, -1, 1, -60, 0);
       if (c.ownGoalie > 0) players[slotOf(1, c.ownGoalie)].isGoalie = true;
-      addState(players, ballAt(players, -1, 2));
+      history.append(players, ballAt(players, -1, 2));
     }
     testing::internal::CaptureStderr();
     const auto rules = buildPositioningRules(0, true);

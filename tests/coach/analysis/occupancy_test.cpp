@@ -56,8 +56,8 @@ class OccupancyTest : public AnalysisTest {
     for (int k = 0; k < count; ++k) {
       PlayerRecords players = spreadPlayers();
       const Point p = centreOf(s);
-      place(players, -1, 4, p.x, p.y);
-      addState(players, freeBall());
+      placePlayer(players, -1, 4, p.x, p.y);
+      history.append(players, freeBall());
     }
   }
   const CycleState* newest() { return stateHistory().back().get(); }
@@ -89,8 +89,8 @@ TEST_F(OccupancyTest, GoalModesAndOffFieldStatesAreWalkedButNotCounted) {
       {3, {0, -34}},          {3, {52.6, 0}},         {3, {0, 34.1}}};
   for (const auto& [playMode, p] : skipped) {
     PlayerRecords players = spreadPlayers();
-    place(players, -1, 4, p.x, p.y);
-    addState(players, freeBall(), playMode);
+    placePlayer(players, -1, 4, p.x, p.y);
+    history.append(players, freeBall(), playMode);
   }
   EXPECT_EQ(nonZero(*occupancyGrid(newest(), 4, -1, 7, ANY)),
             (std::map<Section, int>{{{3, 3}, 100}}))
@@ -100,8 +100,8 @@ TEST_F(OccupancyTest, GoalModesAndOffFieldStatesAreWalkedButNotCounted) {
 
   // The far edges belong to the last sections.
   PlayerRecords players = spreadPlayers();
-  place(players, -1, 4, 52.5, 34);
-  addState(players, freeBall());
+  placePlayer(players, -1, 4, 52.5, 34);
+  history.append(players, freeBall());
   EXPECT_EQ(nonZero(*occupancyGrid(newest(), 4, -1, 1, ANY)),
             (std::map<Section, int>{{{10, 6}, 100}}));
 }
@@ -113,12 +113,12 @@ TEST_F(OccupancyTest, FilterSelectsCyclesByPossession) {
   for (int s = 0; s < 4; ++s) {
     PlayerRecords players = spreadPlayers();
     const Point p = centreOf(where[s]);
-    place(players, -1, 4, p.x, p.y);
+    placePlayer(players, -1, 4, p.x, p.y);
     const BallState ball = s == 0   ? freeBall()
                            : s == 1 ? ballAt(players, -1, 4)
                            : s == 2 ? ballAt(players, -1, 2)
                                     : ballAt(players, 1, 1);
-    addState(players, ball);
+    history.append(players, ball);
   }
   struct Case {
     const char* name;
@@ -176,8 +176,8 @@ TEST_F(OccupancyTest, PlayerRegionOutcomes) {
 
 TEST_F(OccupancyTest, NeverCountedGivesTheInvertedRecordAndItsQuadrangle) {
   PlayerRecords players = spreadPlayers();
-  place(players, -1, 4, -60, 0);
-  addState(players, freeBall());
+  placePlayer(players, -1, 4, -60, 0);
+  history.append(players, freeBall());
   const auto r = playerRegion(newest(), 4, -1, 500, ANY);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ((std::vector<int>{r->yMin, r->xMin, r->yMax, r->xMax, r->sum}),
@@ -208,9 +208,9 @@ class CopsRuleTest : public AnalysisTest {
       PlayerRecords players = spreadPlayers();
       for (int n = 1; n <= 11; ++n) {
         const Point p = centreOf({n - 1, 5});
-        place(players, opponentSide, n, p.x, p.y);
+        placePlayer(players, opponentSide, n, p.x, p.y);
       }
-      addState(players, ballAt(players, opponentSide, 1));
+      history.append(players, ballAt(players, opponentSide, 1));
     }
   }
 

@@ -28,8 +28,8 @@ TEST_F(OffsideLineTest, AveragePositionSamplesOnlyOlderStatesOnTheField) {
   const Point spots[] = {{10, 5}, {60, 0}, {20, 15}, {40, 0}};  // states 0 to 3; state 1 off field
   for (const Point& p : spots) {
     PlayerRecords players = spreadPlayers();
-    place(players, -1, 7, p.x, p.y);
-    addState(players, freeBall());
+    placePlayer(players, -1, 7, p.x, p.y);
+    history.append(players, freeBall());
   }
   const StateHistory& h = stateHistory();
   struct Case {

@@ -34,15 +34,15 @@ class SetPlayTest : public AnalysisTest {
     for (int k = 0; k < length; ++k) {
       PlayerRecords players = spreadPlayers();
       for (int n = 1; n <= 11; ++n) {
-        place(players, opponents, n, -40 + 8 * (n - 1), -30 + 7 * (period % 9));
+        placePlayer(players, opponents, n, -40 + 8 * (n - 1), -30 + 7 * (period % 9));
       }
-      for (const auto& [n, p] : fixed) place(players, opponents, n, p.x, p.y);
+      for (const auto& [n, p] : fixed) placePlayer(players, opponents, n, p.x, p.y);
       players[slotOf(1, 1)].isGoalie = true;
       players[slotOf(-1, 1)].isGoalie = true;
       const BallState ball = holder == Holder::OWN_GOALIE        ? ballAt(players, ownSide, 1)
                              : holder == Holder::OPPONENT_GOALIE ? ballAt(players, opponents, 1)
                                                                  : freeBall();
-      addState(players, ball, playMode);
+      history.append(players, ball, playMode);
     }
     ++period;
   }
@@ -228,7 +228,7 @@ TEST_F(SetPlayTest, FreeKickRuleNeedsAFlaggedGoalieOfItsTeamInTheNewestState) {
     PlayerRecords players = spreadPlayers();
     players[slotOf(ownSide, 1)].isGoalie = c.ownGoalieFlagged;
     players[slotOf(-ownSide, 1)].isGoalie = c.opponentGoalieFlagged;
-    addState(players, freeBall(), PM_PLAY_ON);
+    history.append(players, freeBall(), PM_PLAY_ON);
     EXPECT_EQ(learned(), c.expected) << c.name;
   }
 }
