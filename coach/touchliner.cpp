@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,8 +46,10 @@ bool parseCommandLine(int argc, const char* const* argv, StartOptions& options) 
 }
 
 int sideFromInitReply(const char* reply) {
+  // "(init l ..." or "(init r ...": the side letter follows "(init ".
+  constexpr std::size_t kSideLetter = 6;
   if (std::strncmp(reply, "(ini", 4) != 0) return 0;
-  return std::strlen(reply) > 6 && reply[6] == 'r' ? -1 : 1;
+  return std::strlen(reply) > kSideLetter && reply[kSideLetter] == 'r' ? -1 : 1;
 }
 
 namespace {
