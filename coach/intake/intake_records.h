@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "coach/intake/server_params.h"
 #include "coach/intake/trainer_statistics.h"
