@@ -1,0 +1,34 @@
+// Rebuilding the coach's messages from the texts a record kept.
+#include "gamelog/see_global_text.h"
+
+void appendSeeGlobalText(const GameLogView& view, std::string_view leftName,
+                         std::string_view rightName, std::string& out) {
+  out += "(see_global ";
+  out += view.timeText;
+  out += " ((g l) -52.5 0) ((g r) 52.5 0) ((b)";
+  for (std::string_view number : view.ballText) {
+    out += ' ';
+    out += number;
+  }
+  out += ')';
+  for (int i = 0; i < view.listedCount; ++i) {
+    const GameLogView::ListedPlayer& listed = view.listed[i];
+    const PlayerState& player = view.players[listed.slot];
+    out += " ((p \"";
+    out += player.side == 1 ? leftName : rightName;
+    out += "\" ";
+    out += listed.numberText;
+    if (player.isGoalie) out += " goalie";
+    out += ')';
+    for (std::string_view number : listed.text) {
+      out += ' ';
+      out += number;
+    }
+    out += ')';
+  }
+  out += ')';
+}
+
+std::string refereeHearText(const GameLogRecord& record) {
+  return "(hear " + std::to_string(record.time) + " referee " + record.announced + ")";
+}

@@ -1,0 +1,112 @@
+// The show line's ball and players, read with std::from_chars straight from
+// the line, every number's text kept beside its value.
+#include "gamelog/show_line.h"
+
+#include <cstdint>
+
+#include "gamelog/sexpr_scan.h"
+
+namespace {
+
+using sexpr::readNumber;
+using sexpr::skipBlanks;
+
+// FLAGS is hexadecimal, written with or without "0x".
+const char* readFlags(const char* p, const char* end, unsigned& flags) {
+  p = skipBlanks(p, end);
+  if (end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) p += 2;
+  const std::from_chars_result result = std::from_chars(p, end, flags, 16);
+  if (result.ec != std::errc() || !sexpr::endsAtom(result.ptr, end)) return nullptr;
+  return result.ptr;
+}
+
+// p at "((b)": reads the ball, skips anything after its four numbers.
+const char* parseBall(const char* p, const char* end, GameLogView& view) {
+  p += 4;
+  double* const values[] = {&view.ball.x, &view.ball.y, &view.ball.vx, &view.ball.vy};
+  for (int i = 0; i < 4; ++i) {
+    p = readNumber(p, end, *values[i], view.ballText[i]);
+    if (p == nullptr) return nullptr;
+  }
+  return sexpr::skipToClose(p, end);
+}
+
+// p at "((l " or "((r ": reads one player; seen has a bit per slot already given.
+const char* parsePlayer(const char* p, const char* end, GameLogView& view, uint32_t& seen) {
+  const int side = p[2] == 'l' ? 1 : -1;
+  int number = 0;
+  std::string_view numberText;
+  p = readNumber(p + 3, end, number, numberText);
+  if (p == nullptr || number < 1 || number > 11) return nullptr;
+  p = skipBlanks(p, end);
+  if (p == end || *p != ')') return nullptr;
+  std::string_view type;
+  p = sexpr::readWord(p + 1, end, type);
+  if (p == nullptr) return nullptr;
+  unsigned flags = 0;
+  p = readFlags(p, end, flags);
+  if (p == nullptr) return nullptr;
+  double values[6];
+  std::array<std::string_view, 6> texts;
+  for (int i = 0; i < 6; ++i) {
+    p = readNumber(p, end, values[i], texts[i]);
+    if (p == nullptr) return nullptr;
+  }
+  p = sexpr::skipToClose(p, end);
+  if (p == nullptr) return nullptr;
+
+  const int slot = slotOf(side, number);
+  const uint32_t bit = uint32_t{1} << slot;
+  if ((seen & bit) != 0) return nullptr;
+  seen |= bit;
+  if ((flags & SHOW_FLAG_ON_FIELD) == 0) return p;
+  PlayerState& player = view.players[slot];
+  player.x = values[0];
+  player.y = values[1];
+  player.vx = values[2];
+  player.vy = values[3];
+  player.bodyAngle = values[4];
+  player.neckAngle = values[5];
+  player.side = side;
+  player.isGoalie = (flags & SHOW_FLAG_GOALIE) != 0;
+  player.listed = true;
+  GameLogView::ListedPlayer& listed = view.listed[view.listedCount++];
+  listed.slot = slot;
+  listed.numberText = numberText;
+  listed.text = texts;
+  return p;
+}
+
+}  // namespace
+
+bool parseShowLine(std::string_view line, GameLogView& view) {
+  constexpr std::string_view kOpening = "(show";
+  if (!line.starts_with(kOpening)) return false;
+  const char* p = line.data() + kOpening.size();
+  const char* const end = line.data() + line.size();
+  if (p == end || !sexpr::isBlank(*p)) return false;
+  p = readNumber(p, end, view.time, view.timeText);
+  if (p == nullptr) return false;
+
+  view.players = PlayerRecords{};
+  view.listedCount = 0;
+  bool ballSeen = false;
+  uint32_t seen = 0;
+  for (;;) {
+    p = skipBlanks(p, end);
+    if (p == end) return false;
+    if (*p == ')') return ballSeen && sexpr::readRecordEnd(p, end);
+    if (*p != '(') return false;
+    if (end - p >= 4 && p[1] == '(' && p[2] == 'b' && p[3] == ')') {
+      if (ballSeen) return false;
+      ballSeen = true;
+      p = parseBall(p, end, view);
+    } else if (end - p >= 4 && p[1] == '(' && (p[2] == 'l' || p[2] == 'r') &&
+               sexpr::isBlank(p[3])) {
+      p = parsePlayer(p, end, view, seen);
+    } else {
+      p = sexpr::skipGroup(p, end);
+    }
+    if (p == nullptr) return false;
+  }
+}

@@ -1,0 +1,24 @@
+// Parser of the game log's show line, the positions of one cycle:
+// "(show T ((b) X Y VX VY) ((SIDE UNUM) TYPE FLAGS X Y VX VY BODY NECK [POINTX POINTY] GROUPS...)
+// ...)".
+#pragma once
+
+#include <string_view>
+
+#include "gamelog/game_log_record.h"
+
+// Player flag bits of the show line.
+constexpr unsigned SHOW_FLAG_ON_FIELD = 0x1;
+constexpr unsigned SHOW_FLAG_GOALIE = 0x8;
+
+// Parses line (a whole show line, "(show" included, no line end) into view. The
+// players whose flags have SHOW_FLAG_ON_FIELD are listed; the others are read
+// and left out. After a player's neck angle every atom and parenthesised group
+// up to the player's closing parenthesis is skipped (point-to pair, view
+// quality, stamina, command counts and whatever newer versions add), and so is
+// every group of the show line that is neither the ball nor a player. False
+// when the line is damaged: no ball, a number that does not read, a side other
+// than l or r, a uniform number outside 1 to 11, a player given twice, an
+// unbalanced parenthesis or quote, or anything but blanks after the closing
+// parenthesis. view is then partly written.
+bool parseShowLine(std::string_view line, GameLogView& view);
