@@ -106,6 +106,10 @@ long ByteSource::read(char* out, std::size_t size, std::string& reason) {
 
 long ByteSource::readCompressed(char* out, std::size_t size, std::string& reason) {
   z_stream_s& stream = *stream_;
+  if (!failure_.empty()) {
+    reason = failure_;
+    return -1;
+  }
   for (;;) {
     const long available = refill(reason);
     if (available < 0) return -1;
@@ -132,10 +136,13 @@ long ByteSource::readCompressed(char* out, std::size_t size, std::string& reason
     if (result == Z_STREAM_END) {
       memberEnded_ = true;
     } else if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_STREAM_ERROR) {
-      reason = "the gzip data is damaged";
-      return -1;
+      failure_ = "the gzip data is damaged";
     } else if (result == Z_MEM_ERROR) {
-      reason = "out of memory";
+      failure_ = "out of memory";
+    }
+    // What came out before a failure is handed out first.
+    if (!failure_.empty() && produced == 0) {
+      reason = failure_;
       return -1;
     }
     // Z_OK or Z_BUF_ERROR: input used up or output full; go on with more input.

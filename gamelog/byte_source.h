@@ -42,4 +42,5 @@ class ByteSource {
   std::size_t inputEnd_ = 0;            // end of the bytes in input_
   std::unique_ptr<z_stream_s> stream_;  // the inflater, only for gzip files
   bool memberEnded_ = false;            // the last gzip member was complete
+  std::string failure_;                 // inflate failed: told once the output before it is out
 };

@@ -17,8 +17,10 @@ constexpr unsigned SHOW_FLAG_GOALIE = 0x8;
 // up to the player's closing parenthesis is skipped (point-to pair, view
 // quality, stamina, command counts and whatever newer versions add), and so is
 // every group of the show line that is neither the ball nor a player. False
-// when the line is damaged: no ball, a number that does not read, a side other
-// than l or r, a uniform number outside 1 to 11, a player given twice, an
-// unbalanced parenthesis or quote, or anything but blanks after the closing
-// parenthesis. view is then partly written.
+// when the line is damaged: no ball or two, a number that does not read or is
+// not finite, a uniform number outside 1 to 11, a player given twice, fewer
+// than six numbers after the flags, an unbalanced parenthesis or quote, or
+// anything but blanks after the closing parenthesis. view is then partly
+// written. A group "((X ...) ...)" with X other than b, l or r is no ball or
+// player and is skipped.
 bool parseShowLine(std::string_view line, GameLogView& view);
