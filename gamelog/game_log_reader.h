@@ -40,7 +40,7 @@
 //   "Warning, FILE:LINE: skipped a damaged KIND line."  for each of the first
 //       ten damaged lines, KIND the record's kind word (show, team, ...); a
 //       line whose kind cannot be read (it does not start with "(" and a word)
-//       or that is too long for the buffer is damaged too, the former warned
+//       or that is longer than the buffer (1 MiB) is damaged too, the former warned
 //       as "Warning, FILE:LINE: skipped a damaged line."
 //   "Warning, FILE: skipped N damaged line(s) in all."  once at the end of
 //       reading (also after a failure) when N > 0: "1 damaged line", "N
