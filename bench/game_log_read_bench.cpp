@@ -1,7 +1,8 @@
 // Reading a whole 6000-cycle game log: the reader on the plain and the gzip
-// file, and with the coach's intake (appendState) behind it, measured beside
-// the lower bounds of the same run: zlib inflating the gzip file alone, and a
-// scan that only converts the numbers a view carries out of the plain text.
+// file, and with the coach's intake behind it (each view converted into the
+// cycle-state records and appended to the history), measured beside the lower
+// bounds of the same run: zlib inflating the gzip file alone, and a scan that
+// only converts the numbers a view carries out of the plain text.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -17,11 +18,12 @@
 #include <string>
 #include <string_view>
 
-#include "coach/referee.h"
+#include "coach/intake/referee.h"
 #include "gamelog/game_log_reader.h"
-#include "sim/number_text.h"
+#include "settings/settings.h"
+#include "sim/match/number_text.h"
+#include "state/cycle_state.h"
 #include "state/history.h"
-#include "state/settings.h"
 
 namespace {
 
@@ -233,9 +235,32 @@ int playModeOf(const std::string& announced) {
   return 0;
 }
 
+// The coach's records of a view: a slot per side and number, the players on
+// the field listed.
+void toCycleRecords(const GameLogView& view, PlayerRecords& players, BallState& ball) {
+  ball = BallState{view.ball.x, view.ball.y, view.ball.vx, view.ball.vy};
+  players = PlayerRecords{};
+  for (int i = 0; i < view.playerCount; ++i) {
+    const GameLogPlayer& from = view.players[i];
+    if (!from.onField()) continue;
+    PlayerState& to = players[slotOf(from.side, from.unum)];
+    to.x = from.x;
+    to.y = from.y;
+    to.vx = from.vx;
+    to.vy = from.vy;
+    to.bodyAngle = from.body;
+    to.neckAngle = from.neck;
+    to.side = from.side;
+    to.isGoalie = from.goalie();
+    to.listed = true;
+  }
+}
+
 // Reads path whole; with intake, every view goes into the history.
 void readLog(benchmark::State& state, const std::string& path, bool intake) {
   GameLogRecord record;
+  PlayerRecords players;
+  BallState ball;
   int views = 0;
   for (auto _ : state) {
     if (intake) {
@@ -254,8 +279,8 @@ void readLog(benchmark::State& state, const std::string& path, bool intake) {
       if (record.kind == GameLogRecordKind::View) {
         ++views;
         if (intake) {
-          appendState(record.view.players, record.view.ball, static_cast<int16_t>(record.view.time),
-                      playMode);
+          toCycleRecords(record.view, players, ball);
+          appendState(players, ball, static_cast<int16_t>(record.view.time), playMode);
         }
       } else if (record.kind == GameLogRecordKind::Referee) {
         playMode = playModeOf(record.announced);

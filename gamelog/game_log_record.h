@@ -6,35 +6,59 @@
 #include <string>
 #include <string_view>
 
-#include "state/cycle_state.h"
+// Player flag bits of the show line.
+constexpr unsigned SHOW_FLAG_ON_FIELD = 0x1;
+constexpr unsigned SHOW_FLAG_GOALIE = 0x8;
 
-// A show line: the values the coach's records take, and the text of every
-// number as the log writes it, for rebuilding the global view a coach would
-// have received (GameLogReader::seeGlobalText()).
+// The ball of a show line; numbers converted with std::from_chars from the
+// log's text.
+struct GameLogBall {
+  double x = 0;
+  double y = 0;
+  double vx = 0;  // metres per cycle
+  double vy = 0;
+};
+
+// One player of a show line, values converted as the ball's. The texts point
+// into the reader's line buffer (see GameLogView).
+struct GameLogPlayer {
+  int side = 0;        // 1 left (l), -1 right (r)
+  int unum = 0;        // uniform number, 1 to 11
+  unsigned flags = 0;  // the FLAGS bit set
+  double x = 0;
+  double y = 0;
+  double vx = 0;
+  double vy = 0;
+  double body = 0;                       // degrees
+  double neck = 0;                       // degrees, relative to the body
+  std::string_view unumText;             // the uniform number as written
+  std::array<std::string_view, 6> text;  // x, y, vx, vy, body, neck as written
+
+  // In the game: the view a coach gets lists the player.
+  bool onField() const { return (flags & SHOW_FLAG_ON_FIELD) != 0; }
+  bool goalie() const { return (flags & SHOW_FLAG_GOALIE) != 0; }
+};
+
+// A show line: the values of the ball and of every player, and the text of
+// every number as the log writes it, for rebuilding the global view a coach
+// would have received (GameLogReader::seeGlobalText()).
+//
+// These are the log's own values, in the order of the show line. The coach's
+// tools convert them into their cycle-state records (a player slot per side
+// and uniform number, the players not on the field left out); the values are
+// those the coach's own view parser gives for the same texts, bit for bit.
 struct GameLogView {
-  // A player listed in the view (flags with bit 0x1), in the order of the show line.
-  struct ListedPlayer {
-    int slot = 0;                 // index into players
-    std::string_view numberText;  // the uniform number as written
-    // x, y, vx, vy, body, neck as written.
-    std::array<std::string_view, 6> text;
-  };
-
   int time = 0;
-  // The ball; numbers converted with std::from_chars from the log's text.
-  BallState ball;
-  // Slots 0 to 10 the left team's numbers 1 to 11, 11 to 21 the right team's.
-  // A listed player has listed set, side 1 (left) or -1 (right), isGoalie from
-  // bit 0x8 of the flags, x, y, vx, vy, bodyAngle, neckAngle from the log; every
-  // other field and every slot not listed stays as PlayerRecords{} has it.
-  PlayerRecords players{};
+  GameLogBall ball;
+  // The players in the order of the show line, each side and number at most
+  // once, whatever their flags (players not in the game have flags 0).
+  std::array<GameLogPlayer, 22> players;
+  int playerCount = 0;
 
-  // The texts below point into the reader's line buffer: valid only until the
-  // reader's next call of next().
+  // The texts below and the players' texts point into the reader's line
+  // buffer: valid only until the reader's next call of next().
   std::string_view timeText;
   std::array<std::string_view, 4> ballText;  // x, y, vx, vy
-  std::array<ListedPlayer, 22> listed;
-  int listedCount = 0;
 };
 
 enum class GameLogRecordKind {

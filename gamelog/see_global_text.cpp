@@ -11,16 +11,16 @@ void appendSeeGlobalText(const GameLogView& view, std::string_view leftName,
     out += number;
   }
   out += ')';
-  for (int i = 0; i < view.listedCount; ++i) {
-    const GameLogView::ListedPlayer& listed = view.listed[i];
-    const PlayerState& player = view.players[listed.slot];
+  for (int i = 0; i < view.playerCount; ++i) {
+    const GameLogPlayer& player = view.players[i];
+    if (!player.onField()) continue;
     out += " ((p \"";
     out += player.side == 1 ? leftName : rightName;
     out += "\" ";
-    out += listed.numberText;
-    if (player.isGoalie) out += " goalie";
+    out += player.unumText;
+    if (player.goalie()) out += " goalie";
     out += ')';
-    for (std::string_view number : listed.text) {
+    for (std::string_view number : player.text) {
       out += ' ';
       out += number;
     }

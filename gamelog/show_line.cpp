@@ -31,49 +31,35 @@ const char* parseBall(const char* p, const char* end, GameLogView& view) {
   return sexpr::skipToClose(p, end);
 }
 
-// p at "((l " or "((r ": reads one player; seen has a bit per slot already given.
+// p at "((l " or "((r ": reads one player; seen has a bit per side and number
+// already given.
 const char* parsePlayer(const char* p, const char* end, GameLogView& view, uint32_t& seen) {
-  const int side = p[2] == 'l' ? 1 : -1;
-  int number = 0;
-  std::string_view numberText;
-  p = readNumber(p + 3, end, number, numberText);
-  if (p == nullptr || number < 1 || number > 11) return nullptr;
+  // With every side and number given, any further player is one given twice.
+  if (view.playerCount == static_cast<int>(view.players.size())) return nullptr;
+  GameLogPlayer& player = view.players[view.playerCount];
+  player.side = p[2] == 'l' ? 1 : -1;
+  p = readNumber(p + 3, end, player.unum, player.unumText);
+  if (p == nullptr || player.unum < 1 || player.unum > 11) return nullptr;
   p = skipBlanks(p, end);
   if (p == end || *p != ')') return nullptr;
   std::string_view type;
   p = sexpr::readWord(p + 1, end, type);
   if (p == nullptr) return nullptr;
-  unsigned flags = 0;
-  p = readFlags(p, end, flags);
+  p = readFlags(p, end, player.flags);
   if (p == nullptr) return nullptr;
-  double values[6];
-  std::array<std::string_view, 6> texts;
+  double* const values[] = {&player.x,  &player.y,    &player.vx,
+                            &player.vy, &player.body, &player.neck};
   for (int i = 0; i < 6; ++i) {
-    p = readNumber(p, end, values[i], texts[i]);
+    p = readNumber(p, end, *values[i], player.text[i]);
     if (p == nullptr) return nullptr;
   }
   p = sexpr::skipToClose(p, end);
   if (p == nullptr) return nullptr;
 
-  const int slot = slotOf(side, number);
-  const uint32_t bit = uint32_t{1} << slot;
+  const uint32_t bit = uint32_t{1} << ((player.side == 1 ? 0 : 11) + player.unum - 1);
   if ((seen & bit) != 0) return nullptr;
   seen |= bit;
-  if ((flags & SHOW_FLAG_ON_FIELD) == 0) return p;
-  PlayerState& player = view.players[slot];
-  player.x = values[0];
-  player.y = values[1];
-  player.vx = values[2];
-  player.vy = values[3];
-  player.bodyAngle = values[4];
-  player.neckAngle = values[5];
-  player.side = side;
-  player.isGoalie = (flags & SHOW_FLAG_GOALIE) != 0;
-  player.listed = true;
-  GameLogView::ListedPlayer& listed = view.listed[view.listedCount++];
-  listed.slot = slot;
-  listed.numberText = numberText;
-  listed.text = texts;
+  ++view.playerCount;
   return p;
 }
 
@@ -88,8 +74,7 @@ bool parseShowLine(std::string_view line, GameLogView& view) {
   p = readNumber(p, end, view.time, view.timeText);
   if (p == nullptr) return false;
 
-  view.players = PlayerRecords{};
-  view.listedCount = 0;
+  view.playerCount = 0;
   bool ballSeen = false;
   uint32_t seen = 0;
   for (;;) {

@@ -7,13 +7,9 @@
 
 #include "gamelog/game_log_record.h"
 
-// Player flag bits of the show line.
-constexpr unsigned SHOW_FLAG_ON_FIELD = 0x1;
-constexpr unsigned SHOW_FLAG_GOALIE = 0x8;
-
-// Parses line (a whole show line, "(show" included, no line end) into view. The
-// players whose flags have SHOW_FLAG_ON_FIELD are listed; the others are read
-// and left out. After a player's neck angle every atom and parenthesised group
+// Parses line (a whole show line, "(show" included, no line end) into view:
+// every player in the order of the line, whatever his flags. After a player's
+// neck angle every atom and parenthesised group
 // up to the player's closing parenthesis is skipped (point-to pair, view
 // quality, stamina, command counts and whatever newer versions add), and so is
 // every group of the show line that is neither the ball nor a player. False

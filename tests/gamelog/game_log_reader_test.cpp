@@ -268,7 +268,7 @@ double fromChars(std::string_view text) {
   return value;
 }
 
-TEST_F(GameLogReaderTest, ViewValuesFillTheCoachsRecords) {
+TEST_F(GameLogReaderTest, ViewValuesAreThoseOfTheCoachsParser) {
   // Number texts whose conversion must equal from_chars bit for bit.
   const std::vector<std::string> numbers = {"0.980041",
                                             "-133.257",
@@ -301,38 +301,60 @@ TEST_F(GameLogReaderTest, ViewValuesFillTheCoachsRecords) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
   };
   EXPECT_TRUE(same(view.ball.x, fromChars("0.1")));
+  EXPECT_TRUE(same(view.ball.y, fromChars("-0.2")));
+  EXPECT_TRUE(same(view.ball.vx, fromChars("0.03")));
   EXPECT_TRUE(same(view.ball.vy, fromChars("1e-3")));
 
+  // Every player in the order of the line, the one off the field (flags 0) too.
+  const std::vector<std::string> nines(6, "9");
   struct Expected {
-    int slot;
     int side;
+    int unum;
+    unsigned flags;
+    bool onField;
     bool goalie;
-    int firstNumber;  // index into numbers of x; y, vx, vy, body, neck follow
-  } listed[] = {{slotOf(-1, 5), -1, true, 0}, {slotOf(1, 11), 1, false, 6}};
-  for (const Expected& e : listed) {
-    const PlayerState& p = view.players[e.slot];
-    EXPECT_TRUE(p.listed) << e.slot;
-    EXPECT_EQ(p.side, e.side) << e.slot;
-    EXPECT_EQ(p.isGoalie, e.goalie) << e.slot;
-    const double values[] = {p.x, p.y, p.vx, p.vy, p.bodyAngle, p.neckAngle};
-    for (int i = 0; i < 6; ++i) {
-      EXPECT_TRUE(same(values[i], fromChars(numbers[e.firstNumber + i])))
-          << "slot " << e.slot << " text " << numbers[e.firstNumber + i];
+    std::vector<std::string> texts;  // x, y, vx, vy, body, neck
+  } expected[] = {
+      {-1, 5, 0x9, true, true, {numbers.begin(), numbers.begin() + 6}},
+      {1, 11, 0x3, true, false, {numbers.begin() + 6, numbers.end()}},
+      {1, 1, 0, false, false, nines},
+  };
+  ASSERT_EQ(view.playerCount, 3);
+  for (int i = 0; i < 3; ++i) {
+    const Expected& e = expected[i];
+    const GameLogPlayer& p = view.players[i];
+    EXPECT_EQ(p.side, e.side) << i;
+    EXPECT_EQ(p.unum, e.unum) << i;
+    EXPECT_EQ(p.unumText, std::to_string(e.unum)) << i;
+    EXPECT_EQ(p.flags, e.flags) << i;
+    EXPECT_EQ(p.onField(), e.onField) << i;
+    EXPECT_EQ(p.goalie(), e.goalie) << i;
+    const double values[] = {p.x, p.y, p.vx, p.vy, p.body, p.neck};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(p.text[k], e.texts[k]) << i;
+      EXPECT_TRUE(same(values[k], fromChars(e.texts[k])))
+          << "player " << i << " text " << e.texts[k];
     }
-    EXPECT_EQ(p.action, 0) << e.slot;
-    EXPECT_EQ(p.ballDistance, 0) << e.slot;
   }
-  for (int slot = 0; slot < 22; ++slot) {
-    if (slot == slotOf(-1, 5) || slot == slotOf(1, 11)) continue;
-    EXPECT_FALSE(view.players[slot].listed) << slot;
-    EXPECT_EQ(view.players[slot].x, 0) << slot;
-    EXPECT_EQ(view.players[slot].side, 0) << slot;
-  }
-  ASSERT_EQ(view.listedCount, 2);
-  EXPECT_EQ(view.listed[0].slot, slotOf(-1, 5));
-  EXPECT_EQ(view.listed[1].slot, slotOf(1, 11));
   EXPECT_FALSE(reader.next(record));
   EXPECT_EQ(reader.error(), "");
+}
+
+TEST_F(GameLogReaderTest, ShowLineOfAllPlayersAndOneMoreIsDamaged) {
+  std::string players;
+  for (int slot = 0; slot < 22; ++slot) {
+    players += std::string(" ((") + (slot < 11 ? "l " : "r ") + std::to_string(slot % 11 + 1) +
+               ") 0 0x1 0 0 0 0 0 0)";
+  }
+  const ReadResult full = read(logOf("(show 1 ((b) 0 0 0 0)" + players + ")\n"));
+  EXPECT_EQ(full.records.size(), 2u);
+  EXPECT_TRUE(full.warnings.empty());
+  const ReadResult more =
+      read(logOf("(show 1 ((b) 0 0 0 0)" + players + " ((l 4) 0 0 1 1 1 1 1 1))\n"));
+  const std::vector<std::string> warnings = {"Warning, FILE:3: skipped a damaged show line.",
+                                             "Warning, FILE: skipped 1 damaged line in all."};
+  EXPECT_EQ(more.warnings, warnings);
+  EXPECT_EQ(more.error, "FILE holds no readable show line.");
 }
 
 // A log of cycles show lines of 22 players as the server writes them (over one
