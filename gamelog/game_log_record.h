@@ -32,6 +32,7 @@ struct GameLogPlayer {
   double body = 0;                       // degrees
   double neck = 0;                       // degrees, relative to the body
   std::string_view unumText;             // the uniform number as written
+  std::string_view typeText;             // the player type as written
   std::array<std::string_view, 6> text;  // x, y, vx, vy, body, neck as written
 
   // In the game: the view a coach gets lists the player.

@@ -42,8 +42,7 @@ const char* parsePlayer(const char* p, const char* end, GameLogView& view, uint3
   if (p == nullptr || player.unum < 1 || player.unum > 11) return nullptr;
   p = skipBlanks(p, end);
   if (p == end || *p != ')') return nullptr;
-  std::string_view type;
-  p = sexpr::readWord(p + 1, end, type);
+  p = sexpr::readWord(p + 1, end, player.typeText);
   if (p == nullptr) return nullptr;
   p = readFlags(p, end, player.flags);
   if (p == nullptr) return nullptr;

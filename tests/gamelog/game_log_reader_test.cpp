@@ -326,6 +326,7 @@ TEST_F(GameLogReaderTest, ViewValuesAreThoseOfTheCoachsParser) {
     EXPECT_EQ(p.side, e.side) << i;
     EXPECT_EQ(p.unum, e.unum) << i;
     EXPECT_EQ(p.unumText, std::to_string(e.unum)) << i;
+    EXPECT_EQ(p.typeText, "1") << i;
     EXPECT_EQ(p.flags, e.flags) << i;
     EXPECT_EQ(p.onField(), e.onField) << i;
     EXPECT_EQ(p.goalie(), e.goalie) << i;
