@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,48 @@ TEST(ParamMessagesTest, PlayerParamAndTypes) {
     ASSERT_EQ(values.size(), 12u) << id;
     EXPECT_EQ(values[0], std::to_string(id));
     for (const auto& value : values) EXPECT_TRUE(isNumber(value)) << id << ": " << value;
+  }
+}
+
+// The values of a named record, in order.
+std::vector<std::string> namedValues(const NamedParams& params) {
+  std::vector<std::string> values;
+  for (const auto& [name, value] : params) values.push_back(value);
+  return values;
+}
+
+TEST(ParamMessagesTest, NamedFormsCarryTheValuesOfTheMessages) {
+  EXPECT_EQ(namedValues(namedPlayerParams()), valuesOf(playerParamMessage(), "player_param"));
+  EXPECT_EQ(namedPlayerParams().front(),
+            (std::pair<std::string, std::string>{"player_types", "7"}));
+  for (int id = 0; id < playerTypeCount; ++id) {
+    EXPECT_EQ(namedValues(namedPlayerType(id)), valuesOf(playerTypeMessage(id), "player_type"));
+    EXPECT_EQ(namedPlayerType(id).front().first, "id");
+  }
+
+  SimOptions options;
+  options.halfTime = 1505;
+  options.clangWindow = 250;
+  const NamedParams server = namedServerParams(options);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : server) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name << " named twice";
+    names.push_back(name);
+  }
+  const std::vector<std::string> positional = valuesOf(serverParamMessage(300), "server_param");
+  const struct {
+    const char* name;
+    std::string value;
+  } expected[] = {
+      {"goal_width", positional[0]},  {"ball_size", positional[25]}, {"ball_decay", positional[26]},
+      {"player_size", positional[2]}, {"half_time", "150.5"},        {"clang_win_size", "250"},
+      {"nr_normal_halfs", "2"},       {"simulator_step", "100"},
+  };
+  for (const auto& e : expected) {
+    auto found = std::find_if(server.begin(), server.end(),
+                              [&](const auto& param) { return param.first == e.name; });
+    ASSERT_NE(found, server.end()) << e.name;
+    EXPECT_EQ(found->second, e.value) << e.name;
   }
 }
 
