@@ -1,5 +1,5 @@
-// touchliner-sim: a stand-in for the soccer simulation server that plays a script or a
-// generated match to an online coach and a trainer over loopback UDP.
+// touchliner-sim: a stand-in for the soccer simulation server that plays a script, a generated
+// match or a game log to an online coach and a trainer over loopback UDP.
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/match/match_game.h"
+#include "sim/protocol/replay_game.h"
 #include "sim/protocol/script.h"
 #include "sim/protocol/script_game.h"
 #include "sim/protocol/sim_options.h"
@@ -18,9 +19,17 @@
 
 namespace {
 
-// Builds the game the options ask for; an empty pointer with a reason in error on failure.
-std::unique_ptr<GameSource> makeGame(const SimOptions& options, std::string& error) {
+// Builds the game the options ask for; an empty pointer with a reason in error on failure. A
+// replayed game log reserves the sides for its teams' names.
+std::unique_ptr<GameSource> makeGame(SimOptions& options, std::string& error) {
   if (options.match) return std::make_unique<MatchGame>(options);
+  if (!options.replayFile.empty()) {
+    auto replay = std::make_unique<ReplayGame>();
+    if (!replay->load(options.replayFile, error)) return nullptr;
+    options.leftName = replay->leftTeam();
+    options.rightName = replay->rightTeam();
+    return replay;
+  }
   std::vector<std::string> messages;
   if (!options.scriptFile.empty() && !loadScript(options.scriptFile, messages)) {
     error = "cannot read the script " + options.scriptFile;

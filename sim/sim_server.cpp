@@ -85,6 +85,10 @@ bool SimServer::open(std::string& error) {
       for (int id = 0; id < playerTypeCount; ++id) record_.writeLine(playerTypeMessage(id));
     }
   }
+  if (!options_.gameLogFile.empty() && !gameLog_.open(options_.gameLogFile, options_)) {
+    error = "cannot create the game log " + options_.gameLogFile;
+    return false;
+  }
   if (!sayChecker_.open(options_.adviceLogFile, options_.clangWindow, options_.showAdvice)) {
     error = "cannot create the advice log " + options_.adviceLogFile;
     return false;
@@ -164,6 +168,14 @@ int SimServer::run() {
     MatchTruth truth;
     bool haveTruth = !options_.truthFile.empty() && readMatchTruth(options_.truthFile, truth);
     printAdviceSummary(std::cout, sayChecker_.records(), haveTruth ? &truth : nullptr);
+  }
+  if (gameLog_.isOpen()) {
+    const std::string date = game_->resultDate();
+    if (!gameLog_.finish(date.empty() ? DEFAULT_RESULT_DATE : date)) {
+      std::cerr << "touchliner-sim: cannot write the game log " << options_.gameLogFile
+                << std::endl;
+      return 1;
+    }
   }
   return 0;
 }
@@ -303,6 +315,7 @@ void SimServer::sendToAll(const std::string& text, bool onlyEyeOn) {
     if (!onlyEyeOn || client->eyeOn) send(*client, text);
   }
   record_.writeLine(text);
+  gameLog_.sent(text);
 }
 
 // With --script-at-init the game reaches a coach before it has asked for views.
@@ -373,5 +386,6 @@ void SimServer::maybeBegin() {
     return named ? sideNames_[index] : std::string(index == 0 ? "left" : "right");
   };
   game_->begin(nameOf(0), nameOf(1));
+  gameLog_.begin(nameOf(0), nameOf(1));
   nextCycle_ = Clock::now();
 }

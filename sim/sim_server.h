@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/protocol/client.h"
+#include "sim/protocol/game_log_recorder.h"
 #include "sim/protocol/game_source.h"
 #include "sim/protocol/line_file.h"
 #include "sim/protocol/say_check.h"
@@ -28,8 +29,9 @@ class SimServer : public GameOutput {
   // files and, last, writes the ports file. False with a reason in error.
   bool open(std::string& error);
   // Serves until the game has finished and the linger time has passed, or until SIGINT or
-  // SIGTERM (what has arrived by then is still read): status 0. When the game has not begun
-  // within the client timeout, says so on standard error and returns 3.
+  // SIGTERM (what has arrived by then is still read): status 0, or 1 when the game log could
+  // not be written whole (said on standard error). When the game has not begun within the
+  // client timeout, says so on standard error and returns 3.
   int run();
 
   void sendView(const std::string& text) override;
@@ -68,6 +70,7 @@ class SimServer : public GameOutput {
   bool sideTaken_[2] = {false, false};
   LineFile log_;
   LineFile record_;
+  GameLogRecorder gameLog_;
   SayChecker sayChecker_;
   TurnPacer pacer_;
   bool holding_ = false;  // the next cycle waits for due says

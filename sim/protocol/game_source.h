@@ -1,4 +1,5 @@
-// The interface between the server's sockets and what it plays: a script or a generated match.
+// The interface between the server's sockets and what it plays: a script, a generated match or a
+// replayed game log.
 #pragma once
 
 #include <string>
@@ -33,4 +34,7 @@ class GameSource {
   virtual void trainerStart() {}
   // The score as "LEFT_NAME GOALS - GOALS RIGHT_NAME" for a game that keeps one, else empty.
   virtual std::string scoreText() const { return {}; }
+  // The date (YYYYMMDDhhmm) the game was played on, for the result message of its game log;
+  // empty for a game without one of its own.
+  virtual std::string resultDate() const { return {}; }
 };

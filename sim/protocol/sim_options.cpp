@@ -54,7 +54,8 @@ const TextOption textOptions[] = {
     {"--init-reply", &SimOptions::initReply}, {"--left", &SimOptions::leftName},
     {"--right", &SimOptions::rightName},      {"--truth", &SimOptions::truthFile},
     {"--record", &SimOptions::recordFile},    {"--advice-log", &SimOptions::adviceLogFile},
-    {"--ports-file", &SimOptions::portsFile},
+    {"--ports-file", &SimOptions::portsFile}, {"--replay", &SimOptions::replayFile},
+    {"--game-log", &SimOptions::gameLogFile},
 };
 
 const FlagOption flagOptions[] = {
@@ -153,6 +154,15 @@ bool parseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     error = "--match and --script exclude each other";
     return false;
   }
+  if (!options.replayFile.empty() && (options.match || !options.scriptFile.empty())) {
+    error = std::string("--replay and ") + (options.match ? "--match" : "--script") +
+            " exclude each other";
+    return false;
+  }
+  if (!options.replayFile.empty() && (!options.leftName.empty() || !options.rightName.empty())) {
+    error = "--replay takes the team names from the game log; --left and --right do not go with it";
+    return false;
+  }
   return true;
 }
 
@@ -224,6 +234,21 @@ Match mode:
   them as "home SIDE own|opp N X Y" and "setplay SIDE MODE N X Y", then
   "restart CYCLE MODE TAKER X Y", "goal CYCLE SIDE N" and "score L R" as the game goes.
 
+Replay mode:
+  --replay LOG         play a game log of the league's simulation server (a text game log of
+                       version 4, 5 or 6, plain or gzip-compressed) as script mode plays a
+                       script, one view per cycle (--cycle-ms): each playmode line becomes
+                       "(hear T referee MODE)" (a goal "goal_l_N" / "goal_r_N", N the scoring
+                       side's score), sent to every client before the view of its cycle, each
+                       show line a "(see_global ...)" of the players on the field with every
+                       number as the log writes it. A coach whose team name is the log's left
+                       team gets "(init l ok)", the right team "(init r ok)", any other name
+                       "(error no_more_team_or_player_or_goalie)" as a third team does (--left
+                       and --right do not go with --replay). Damaged lines are skipped with a
+                       warning on standard error; a log that cannot be used (missing, not a text
+                       game log, a gzip stream cut short, no readable show line) is named there
+                       and the sim exits with status 1 before it listens.
+
 Logs:
   --log FILE           every datagram received, one per line: "CYCLE WHERE TEXT", WHERE being
                        coach-port or trainer-port (arrived at a well-known port), l or r (a
@@ -232,6 +257,19 @@ Logs:
   --advice-log FILE    every say of a coach: "CYCLE SIDE VERDICT KIND RULES MESSAGE", VERDICT
                        ok, illegal ("(error illegal_command_form)") or quota
                        ("(error said_too_many_KIND_messages)")
+  --game-log FILE      write what is played (a match, a script or a replay) as a game log of
+                       version 5 that the league's monitor and log players open, gzip-compressed
+                       when FILE ends in ".gz": "ULG5", the parameters by name (server_param,
+                       player_param, a player_type line per type), a team line with names and
+                       score before the first view and after each goal, a playmode line for each
+                       referee announcement (a goal "goal_l" / "goal_r", its count in the team
+                       line), a show line for each global view with its number texts (type 0,
+                       flags 0x1, 0x9 for a goalie; players the view does not list get flags 0),
+                       and at the end "(msg T 1 "(result DATE LEFT_N-vs-RIGHT_M)")". DATE is that
+                       of the replayed log's result, else 200001010000, so that the same game
+                       gives the same file. --replay of the file gives a coach the same views and
+                       referee messages. Other messages (a script's "(see ...)", other hears,
+                       parameter messages) are not logged, nor is a view that cannot be read.
   --clang-window N     during play_on a coach may send one info, advice, define and meta
                        message per window of N cycles (default 300)
   --show-advice        print every say on standard output as it arrives, in readable form
@@ -259,7 +297,7 @@ standard error is a file or a pipe.
   -h, --help           print this text and exit
 
 Ends after the game and the linger time, or on SIGINT/SIGTERM (exit status 0). Status 1: a port
-or file could not be opened; 2: bad command line; 3: the game did not begin within
---client-timeout.
+or file could not be opened, a game log could not be read or written; 2: bad command line; 3:
+the game did not begin within --client-timeout.
 )HELP";
 }

@@ -26,7 +26,9 @@ struct SimOptions {
   bool freePorts = false;  // bind both well-known ports to ports the system picks
   std::string portsFile;   // where to write "COACH_PORT TRAINER_PORT" once both are bound
   std::string scriptFile;
+  std::string replayFile;  // a game log to play instead of a script or a match
   std::string logFile;
+  std::string gameLogFile;  // where to write what is played as a game log
   // Handshake shaping for tests.
   bool noInitReply = false;
   std::string initReply;  // replaces "(init l ok)" / "(init r ok)" when not empty

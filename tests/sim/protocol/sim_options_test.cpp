@@ -112,6 +112,28 @@ TEST(SimOptionsTest, ReadsEveryKindOfOption) {
   EXPECT_EQ(options.awaitMs, 250);
 }
 
+TEST(SimOptionsTest, ReadsTheGameLogOptions) {
+  SimOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({"--replay", "in.rcg.gz", "--game-log", "out.rcg"}, options, error)) << error;
+  EXPECT_EQ(options.replayFile, "in.rcg.gz");
+  EXPECT_EQ(options.gameLogFile, "out.rcg");
+  EXPECT_FALSE(options.match);
+  SimOptions match;
+  ASSERT_TRUE(parse({"--match", "--game-log", "g.rcg"}, match, error)) << error;
+  EXPECT_EQ(match.gameLogFile, "g.rcg");
+  EXPECT_TRUE(match.replayFile.empty());
+  // The refusals name both options.
+  SimOptions both;
+  EXPECT_FALSE(parse({"--replay", "a", "--match"}, both, error));
+  EXPECT_EQ(error, "--replay and --match exclude each other");
+  SimOptions named;
+  EXPECT_FALSE(parse({"--replay", "a", "--left", "Reds"}, named, error));
+  EXPECT_EQ(
+      error,
+      "--replay takes the team names from the game log; --left and --right do not go with it");
+}
+
 TEST(SimOptionsTest, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
@@ -131,6 +153,12 @@ TEST(SimOptionsTest, RefusesBadCommandLines) {
       {"--client-timeout", "2.5"},
       {"--client-timeout", "86401"},
       {"--ports-file"},
+      {"--replay"},
+      {"--game-log"},
+      {"--replay", "a.rcg", "--match"},
+      {"--script", "a", "--replay", "a.rcg"},
+      {"--replay", "a.rcg", "--left", "Reds"},
+      {"--right", "Blues", "--replay", "a.rcg"},
   };
   for (const auto& words : cases) {
     SimOptions options;
@@ -178,6 +206,8 @@ TEST(SimOptionsTest, HelpNamesEveryOption) {
                            "--client-timeout",
                            "--free-ports",
                            "--ports-file",
+                           "--replay",
+                           "--game-log",
                            "--quiet",
                            "--version",
                            "--help"}) {
