@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -390,6 +391,31 @@ TEST_F(GameLogTest, LogsThatCannotBeUsedEndTheSimWithStatusOne) {
     EXPECT_EQ(test_support::readFile(dir.file("b.out")), "");
 #endif
   }
+}
+
+TEST_F(GameLogTest, GameLogThatCannotBeWrittenEndsTheSimWithStatusOne) {
+#ifdef TOUCHLINER_SIM_BIN
+  const std::string folderless = dir.file("no/such/folder.rcg");
+  auto uncreated = test_support::ChildProcess::start(
+      TOUCHLINER_SIM_BIN, {"--match", "--game-log", folderless, "--port", std::to_string(port)},
+      dir.file("c.out"), dir.file("c.err"));
+  ASSERT_NE(uncreated, nullptr);
+  ASSERT_TRUE(uncreated->waitFor(std::chrono::seconds(10)));
+  EXPECT_EQ(uncreated->exitStatus(), 1);
+  EXPECT_EQ(test_support::readFile(dir.file("c.err")),
+            "touchliner-sim: cannot create the game log " + folderless + "\n");
+#endif
+  // Every write to /dev/full fails: the sim says so when it ends. A coach seated first shows
+  // the sim serving, its stop handlers in place.
+  UdpPeer coach;
+  ASSERT_EQ(
+      startWithCoach({"--match", "--no-params", "--game-log", "/dev/full"}, coach, "Foxes", false),
+      "(init l ok)");
+  ASSERT_TRUE(sim->signal(SIGTERM));
+  ASSERT_TRUE(sim->waitFor(std::chrono::seconds(10)));
+  EXPECT_EQ(sim->exitStatus(), 1);
+  EXPECT_EQ(test_support::readFile(dir.file("sim.err")),
+            "touchliner-sim: cannot write the game log /dev/full\n");
 }
 
 TEST_F(GameLogTest, ReplayedLogDrawsTheSaysOfTheEquivalentScript) {
