@@ -265,11 +265,12 @@ Logs:
                        referee announcement (a goal "goal_l" / "goal_r", its count in the team
                        line), a show line for each global view with its number texts (type 0,
                        flags 0x1, 0x9 for a goalie; players the view does not list get flags 0),
-                       and at the end "(msg T 1 "(result DATE LEFT_N-vs-RIGHT_M)")". DATE is that
-                       of the replayed log's result, else 200001010000, so that the same game
-                       gives the same file. --replay of the file gives a coach the same views and
-                       referee messages. Other messages (a script's "(see ...)", other hears,
-                       parameter messages) are not logged, nor is a view that cannot be read.
+                       and at the end "(msg T 1 "(result DATE LEFT_N-vs-RIGHT_M)")". DATE is
+                       that of the replayed log's result, else 200001010000, so that the same
+                       game gives the same file. --replay of the file gives a coach the same
+                       views and referee messages. Other messages (a script's "(see ...)", other
+                       hears, parameter messages) are not logged, nor is a view that cannot be
+                       read.
   --clang-window N     during play_on a coach may send one info, advice, define and meta
                        message per window of N cycles (default 300)
   --show-advice        print every say on standard output as it arrives, in readable form
