@@ -145,39 +145,10 @@ bool parsePlayerBody(const Text& text, std::size_t end, const PlayerHeader& head
   return readFields(text, close + kCloseToX, end, fields, 6);
 }
 
-// Places the players of one view: slot (0 to 21) and side of a uniform number
-// (1 to 11) of a team; a trainer without a team name learns the left team from
-// the first player placed.
-class Placer {
- public:
-  // Borrows placement, which must outlive the placer.
-  explicit Placer(const SlotPlacement& placement)
-      : placement_(placement), leftTeam_(placement.trainerLeftTeam) {}
-
-  void place(std::string_view name, int number, int& slot, int& side) {
-    if (placement_.trainerMode && placement_.teamName.empty()) {
-      if (!leftTeam_) leftTeam_ = name;
-      slot = slotOf(name == *leftTeam_ ? 1 : -1, number);
-      side = 0;
-      return;
-    }
-    const bool ours = name == placement_.teamName;
-    // The own team fills the left slots exactly when ownSide is 1.
-    slot = slotOf((placement_.ownSide == 1) == ours ? 1 : -1, number);
-    side = ours ? placement_.ownSide : -placement_.ownSide;
-  }
-
-  const std::optional<std::string_view>& leftTeam() const { return leftTeam_; }
-
- private:
-  const SlotPlacement& placement_;
-  std::optional<std::string_view> leftTeam_;
-};
-
 // Parses the player object at pos (ending at end) into its slot of players;
 // false when damaged, leaving players as they were.
-bool parsePlayer(const Text& text, std::size_t pos, std::size_t end, bool longForm, Placer& placer,
-                 PlayerRecords& players) {
+bool parsePlayer(const Text& text, std::size_t pos, std::size_t end, bool longForm,
+                 SlotPlacer& placer, PlayerRecords& players) {
   PlayerHeader header;
   if (!parsePlayerHeader(text, pos, end, longForm, header)) return false;
   int slot = 0;
@@ -204,7 +175,7 @@ std::optional<ParsedView> parseGlobalView(std::string_view chars, const SlotPlac
   const std::size_t timeStart = longForm ? kLongWord.size() : kGlobalWord.size() + 1;
   parsed->timeRead = text.read(timeStart, chars.size(), view.time);
 
-  Placer placer(placement);
+  SlotPlacer placer(placement);
   std::size_t pos = text.find('(', timeStart, chars.size());
   while (pos != kNone) {
     std::size_t end = text.find('(', pos + 2, chars.size());

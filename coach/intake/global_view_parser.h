@@ -7,18 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "coach/intake/slot_placement.h"
 #include "state/global_view.h"
-
-// What decides the slot and side of each player: the settings of the coach or
-// trainer reading the view.
-struct SlotPlacement {
-  std::string_view teamName;  // the own team (the trainer's "-t" team)
-  int ownSide = 0;            // 1 own team left, -1 right, 0 unset (trainer)
-  bool trainerMode = false;
-  // Trainer without a team name: the name of the team placed on the left, once
-  // known (the first team the server listed in the game).
-  std::optional<std::string_view> trainerLeftTeam;
-};
 
 // An object of a view that was skipped; the view's other objects are read.
 struct ViewProblem {

@@ -47,7 +47,10 @@ void parse_see_global(std::string_view text) {
     intakeRecords.trainerLeftTeam = std::string(*parsed->trainerLeftTeam);
   }
 
-  GlobalView& view = parsed->view;
+  appendViewState(parsed->view);
+}
+
+void appendViewState(GlobalView& view) {
   if (trainerMode) view.players[0].isGoalie = true;
   appendState(view.players, view.ball, static_cast<int16_t>(currentTime), currentPlayMode);
   if (trainerMode) intakeRecords.trainerStatistics.count(view.ball, *stateHistory().back());
