@@ -1,5 +1,6 @@
-// touchliner-analyse: reads a recorded match through the coach's intake and
-// writes feature rows, records, snapshots or roles, or runs the rule learner.
+// touchliner-analyse: reads a recorded match or a game log through the coach's
+// intake and writes feature rows, records, snapshots or roles, or runs the rule
+// learner.
 #include <cstdio>
 #include <string>
 
@@ -8,15 +9,50 @@
 #include "state/history.h"
 #include "tools/analyse_commands.h"
 #include "tools/analyse_options.h"
+#include "tools/game_log_match.h"
 #include "tools/match_reader.h"
 
 namespace {
 
 // "its teams are 'A' and 'B'" or "its only team is 'A'", for a match whose
 // views name at least one team.
-std::string teamsOf(const RecordedMatch& match) {
-  if (match.rightTeam.empty()) return "its only team is '" + match.leftTeam + "'";
-  return "its teams are '" + match.leftTeam + "' and '" + match.rightTeam + "'";
+std::string teamsOf(const std::string& left, const std::string& right) {
+  if (right.empty()) return "its only team is '" + left + "'";
+  return "its teams are '" + left + "' and '" + right + "'";
+}
+
+void warnNoTeamName(int side, const std::string& file) {
+  std::fprintf(stderr, "Warning, no team name for the %s side found in %s; give it with --team.\n",
+               side == 1 ? "left" : "right", file.c_str());
+}
+
+// Takes the game log options.matchFile into the history; the exit status of a
+// failure, or -1 when the history holds the match.
+int readGameLog(const AnalyseOptions& options) {
+  GameLogTeams teams;
+  std::string error;
+  if (!readGameLogTeams(options.matchFile, teams, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const bool named = !teams.left.empty() || !teams.right.empty();
+  if (!options.team.empty() && named && options.team != teams.left && options.team != teams.right) {
+    std::fprintf(stderr, "No team '%s' in %s; %s.\n", options.team.c_str(),
+                 options.matchFile.c_str(), teamsOf(teams.left, teams.right).c_str());
+    return 1;
+  }
+  resetCoachIntake();
+  // The log knows each team's side: a team picked by name plays on its own.
+  ownSide = options.side != 0                                               ? options.side
+            : !options.team.empty() && named && options.team == teams.right ? -1
+                                                                            : 1;
+  teamName = !options.team.empty() ? options.team : (ownSide == 1 ? teams.left : teams.right);
+  if (teamName.empty() && named) warnNoTeamName(ownSide, options.matchFile);
+  if (replayGameLog(options.matchFile, error) < 0) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -38,6 +74,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (looksLikeGameLog(options.matchFile)) {
+    const int status = readGameLog(options);
+    if (status >= 0) return status;
+    return runAnalyseCommand(options, stateHistory());
+  }
+
   RecordedMatch match;
   if (!readRecordedMatch(options.matchFile, match)) {
     std::fprintf(stderr, "Cannot read match file %s.\n", options.matchFile.c_str());
@@ -55,7 +97,7 @@ int main(int argc, char** argv) {
   if (!options.team.empty() && !match.leftTeam.empty() && options.team != match.leftTeam &&
       options.team != match.rightTeam) {
     std::fprintf(stderr, "No team '%s' in %s; %s.\n", options.team.c_str(),
-                 options.matchFile.c_str(), teamsOf(match).c_str());
+                 options.matchFile.c_str(), teamsOf(match.leftTeam, match.rightTeam).c_str());
     return 1;
   }
   resetCoachIntake();
@@ -64,9 +106,7 @@ int main(int argc, char** argv) {
       !options.team.empty() ? options.team : (ownSide == 1 ? match.leftTeam : match.rightTeam);
   // Without any named player there is nothing to place, and nothing to warn about.
   if (teamName.empty() && !match.leftTeam.empty()) {
-    std::fprintf(stderr,
-                 "Warning, no team name for the %s side found in %s; give it with --team.\n",
-                 ownSide == 1 ? "left" : "right", options.matchFile.c_str());
+    warnNoTeamName(ownSide, options.matchFile);
   }
   replayRecordedMatch(match);
   return runAnalyseCommand(options, stateHistory());
