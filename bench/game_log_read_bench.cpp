@@ -1,6 +1,6 @@
 // Reading a whole 6000-cycle game log: the reader on the plain and the gzip
-// file, and with the coach's intake behind it (each view converted into the
-// cycle-state records and appended to the history), measured beside the lower
+// file, and with the coach's intake behind it (as touchliner-analyse reads a
+// log: referee messages dispatched, views appended as values), beside the lower
 // bounds of the same run: zlib inflating the gzip file alone, and a scan that
 // only converts the numbers a view carries out of the plain text.
 #include <benchmark/benchmark.h>
@@ -18,12 +18,13 @@
 #include <string>
 #include <string_view>
 
-#include "coach/intake/referee.h"
+#include "coach/intake/intake_records.h"
 #include "gamelog/game_log_reader.h"
 #include "settings/settings.h"
 #include "sim/match/number_text.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
+#include "tools/game_log_match.h"
 
 namespace {
 
@@ -225,67 +226,18 @@ void BM_ScanNumbersPlain(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.plainSize));
 }
 
-// Play-mode number of a referee text, as the coach's referee numbers them.
-int playModeOf(const std::string& announced) {
-  if (announced.starts_with("goal_l")) return GOAL_L;
-  if (announced.starts_with("goal_r")) return GOAL_R;
-  for (int mode = 0; mode < 32; ++mode) {
-    if (announced == refereeModeNames[mode]) return mode;
-  }
-  return 0;
-}
-
-// The coach's records of a view: a slot per side and number, the players on
-// the field listed.
-void toCycleRecords(const GameLogView& view, PlayerRecords& players, BallState& ball) {
-  ball = BallState{view.ball.x, view.ball.y, view.ball.vx, view.ball.vy};
-  players = PlayerRecords{};
-  for (int i = 0; i < view.playerCount; ++i) {
-    const GameLogPlayer& from = view.players[i];
-    if (!from.onField()) continue;
-    PlayerState& to = players[slotOf(from.side, from.unum)];
-    to.x = from.x;
-    to.y = from.y;
-    to.vx = from.vx;
-    to.vy = from.vy;
-    to.bodyAngle = from.body;
-    to.neckAngle = from.neck;
-    to.side = from.side;
-    to.isGoalie = from.goalie();
-    to.listed = true;
-  }
-}
-
-// Reads path whole; with intake, every view goes into the history.
-void readLog(benchmark::State& state, const std::string& path, bool intake) {
+// Reads path whole, counting its views.
+void readLog(benchmark::State& state, const std::string& path) {
   GameLogRecord record;
-  PlayerRecords players;
-  BallState ball;
   int views = 0;
   for (auto _ : state) {
-    if (intake) {
-      state.PauseTiming();
-      resetStateHistory();
-      state.ResumeTiming();
-    }
     GameLogReader reader;
     if (!reader.open(path)) {
       state.SkipWithError(reader.error().c_str());
       return;
     }
-    int playMode = 0;
     views = 0;
-    while (reader.next(record)) {
-      if (record.kind == GameLogRecordKind::View) {
-        ++views;
-        if (intake) {
-          toCycleRecords(record.view, players, ball);
-          appendState(players, ball, static_cast<int16_t>(record.view.time), playMode);
-        }
-      } else if (record.kind == GameLogRecordKind::Referee) {
-        playMode = playModeOf(record.announced);
-      }
-    }
+    while (reader.next(record)) views += record.kind == GameLogRecordKind::View;
     if (reader.failed()) {
       state.SkipWithError(reader.error().c_str());
       return;
@@ -295,25 +247,41 @@ void readLog(benchmark::State& state, const std::string& path, bool intake) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * logFiles().plainSize));
 }
 
+// Reads path whole through the coach's intake, as touchliner-analyse does: the
+// referee's announcements dispatched, the views appended as values. Each run
+// starts from an empty history, as a tool meets it.
+void readLogIntoHistory(benchmark::State& state, const std::string& path) {
+  resetCoachIntake();
+  teamName = kLeftTeam;
+  ownSide = 1;
+  int views = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetStateHistory();
+    state.ResumeTiming();
+    std::string error;
+    views = replayGameLog(path, error);
+    if (views < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  resetCoachIntake();
+  state.counters["views"] = views;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * logFiles().plainSize));
+}
+
 void BM_ReaderPlain(benchmark::State& state) {
-  readLog(state, logFiles().plain, false);
+  readLog(state, logFiles().plain);
 }
 void BM_ReaderGzip(benchmark::State& state) {
-  readLog(state, logFiles().compressed, false);
+  readLog(state, logFiles().compressed);
 }
 void BM_ReaderIntakePlain(benchmark::State& state) {
-  resetSettings();
-  teamName = kLeftTeam;
-  ownSide = 1;
-  readLog(state, logFiles().plain, true);
-  resetStateHistory();
+  readLogIntoHistory(state, logFiles().plain);
 }
 void BM_ReaderIntakeGzip(benchmark::State& state) {
-  resetSettings();
-  teamName = kLeftTeam;
-  ownSide = 1;
-  readLog(state, logFiles().compressed, true);
-  resetStateHistory();
+  readLogIntoHistory(state, logFiles().compressed);
 }
 
 // The see_global texts of every view: what a replay to a coach pays on top.
