@@ -77,7 +77,8 @@ const char* kHelp =
     "(the clock stands still outside play), the last of them is used.\n"
     "\n"
     "Exit status: 0 on success; 1 when the match cannot be read or is neither a\n"
-    "recording nor a readable game log, --team names no team of it, an output file cannot be written, a\n"
+    "recording nor a readable game log, --team names no team of it, an output file cannot be "
+    "written, a\n"
     "cycle has no state, or the learner cannot be started or fails; 2 for a\n"
     "wrong command line.\n";
 
