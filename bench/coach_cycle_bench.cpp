@@ -1,5 +1,5 @@
-// The coach's work against the server's 100 ms cycle: taking in one global view
-// (parse, state construction, recognisers), the memory a state costs, and the
+// The coach's work against the server's 100 ms cycle: building the cycle state of one view
+// (state construction and recognisers), the memory a state costs, and the
 // analyses of the two turns on histories of realistic length. The game is one
 // the simulator's match generator plays: its views and referee messages reach
 // the coach's intake as the server's would.
@@ -24,9 +24,8 @@
 #include "coach/intake/see_global.h"
 #include "coach/intake/server_params.h"
 #include "coach_language/cm_tok_rule.h"
+#include "generated_match.h"
 #include "settings/settings.h"
-#include "sim/match/match_game.h"
-#include "sim/protocol/game_source.h"
 #include "sim/protocol/sim_options.h"
 #include "state/cycle_state.h"
 #include "state/history.h"
@@ -37,41 +36,11 @@ constexpr int kGameLength = 6000;  // views of the game
 constexpr char kOwnTeam[] = "Touchliner";
 constexpr char kOtherTeam[] = "Opponents";
 
-// One message the game sends the coach.
-struct GameMessage {
-  bool view;  // a global view, else a referee message
-  std::string text;
-};
-
-// Keeps what a generated game sends, in order.
-class GameRecorder : public GameOutput {
- public:
-  void sendView(const std::string& text) override { messages.push_back({true, text}); }
-  void sendHear(const std::string& text) override { messages.push_back({false, text}); }
-  // Nobody restarts the game after half time: it goes on by itself.
-  bool trainerConnected() const override { return false; }
-
-  std::vector<GameMessage> messages;
-};
-
-// The messages of a generated match (the simulator's defaults, kOwnTeam on the
-// left) up to its kGameLength-th view.
+// The messages of a generated match (the simulator's defaults, kOwnTeam on the left) up to
+// its kGameLength-th view.
 const std::vector<GameMessage>& gameMessages() {
-  static const std::vector<GameMessage> messages = [] {
-    SimOptions options;
-    options.match = true;
-    options.cycles = kGameLength;
-    MatchGame game(options);
-    game.begin(kOwnTeam, kOtherTeam);
-    GameRecorder out;
-    int views = 0;
-    while (!game.finished() && views < kGameLength) {
-      const std::size_t before = out.messages.size();
-      game.step(out);
-      for (std::size_t i = before; i < out.messages.size(); ++i) views += out.messages[i].view;
-    }
-    return out.messages;
-  }();
+  static const std::vector<GameMessage> messages =
+      generatedMatch(SimOptions{}, kGameLength, kOwnTeam, kOtherTeam);
   return messages;
 }
 
@@ -123,25 +92,8 @@ void ensureHistory(int length) {
   gameHistoryLength = length;
 }
 
-// One view per iteration over a whole game (the history grows as in a match),
-// each in the play mode the referee announced before it.
-void BM_ParseSeeGlobal(benchmark::State& state) {
-  const std::vector<ViewInput>& views = gameViews();
-  startCoach();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const ViewInput& view = views[i++ % views.size()];
-    currentPlayMode = static_cast<short>(view.playMode);
-    dispatch(*view.text);
-  }
-  if (stateHistory().size() != i || !stateHistory().back()->players[21].listed) {
-    state.SkipWithError("views were not taken in completely");
-  }
-  state.counters["view_bytes"] = static_cast<double>(views[0].text->size());
-}
-BENCHMARK(BM_ParseSeeGlobal)->Iterations(kGameLength)->Unit(benchmark::kMicrosecond);
-
-// appendState alone (state construction and recognisers) on the same game.
+// appendState alone (state construction and recognisers) on the views of the game; the
+// whole intake is measured in intake_bench.
 void BM_AppendState(benchmark::State& state) {
   struct Frame {
     GlobalView view;

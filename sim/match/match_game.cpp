@@ -98,7 +98,8 @@ void MatchGame::step(GameOutput& out) {
   checkClock();
   for (const std::string& hear : hears_) out.sendHear(hear);
   hears_.clear();
-  if (phase_ != Phase::Over) out.sendView(viewText(time_, world_, names_[0], names_[1]));
+  if (phase_ != Phase::Over)
+    out.sendView(viewText(time_, world_, names_[0], names_[1], options_.neckToBall));
 }
 
 void MatchGame::beginBeforeKickOff() {

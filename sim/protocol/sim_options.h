@@ -48,6 +48,10 @@ struct SimOptions {
   std::string rightName;
   std::string truthFile;
   std::string recordFile;
+  // Views give every player's neck turned towards the ball (at most 90 degrees either way of
+  // his body) instead of 0, as a real server's views do; no command-line option sets it: the
+  // benchmarks do, for views of a real match's shape.
+  bool neckToBall = false;
   // Coach-language checking.
   std::string adviceLogFile;
   int clangWindow = 300;
