@@ -5,7 +5,10 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
+
+#include "coach/intake/decimal_reader.h"
 
 namespace {
 
@@ -44,15 +47,15 @@ struct Text {
 
   // First occurrence of c in [from, end), or kNone.
   std::size_t find(char c, std::size_t from, std::size_t end) const {
-    for (std::size_t i = from; i < end && i < chars.size(); ++i) {
-      if (chars[i] == c) return i;
-    }
-    return kNone;
+    if (end > chars.size()) end = chars.size();
+    if (from >= end) return kNone;
+    const void* found = std::memchr(chars.data() + from, c, end - from);
+    return found == nullptr ? kNone : static_cast<const char*>(found) - chars.data();
   }
 
   // Reads a number at from (leading blanks skipped) into value; leaves it as it
-  // was when none can be read. Stops at end (from_chars ends a number at the
-  // first character that cannot continue it).
+  // was when none can be read. Stops at end (a number ends at the first
+  // character that cannot continue it, as with from_chars).
   template <typename T>
   bool read(std::size_t from, std::size_t end, T& value) const {
     if (end > chars.size()) end = chars.size();
@@ -63,27 +66,48 @@ struct Text {
     if (from < end && chars[from] == '+') ++from;
     if (from >= end) return false;
     T parsed{};
-    const char* first = chars.data() + from;
-    const std::from_chars_result result = std::from_chars(first, chars.data() + end, parsed);
+    const std::from_chars_result result = convert(from, end, parsed);
     if (result.ec != std::errc()) return false;
     value = parsed;
     return true;
+  }
+
+  std::from_chars_result convert(std::size_t from, std::size_t end, int& value) const {
+    return std::from_chars(chars.data() + from, chars.data() + end, value);
+  }
+  std::from_chars_result convert(std::size_t from, std::size_t end, double& value) const {
+    return readDecimal(chars.data() + from, chars.data() + end, value);
   }
 };
 
 // Reads count numbers of an object into fields: the first at start, each next
 // one after the first blank following the start of the one before. False when a
-// separating blank is missing inside the object.
+// separating blank is missing inside the object. A field that starts with a
+// digit or a minus is read in place, and the search for its blank starts where
+// the number ended (a number holds no blank); anything else takes the general
+// read and searches from the field's start.
 bool readFields(const Text& text, std::size_t start, std::size_t end, double* const* fields,
                 int count) {
+  const char* const chars = text.chars.data();
   for (int i = 0; i < count; ++i) {
-    if (i > 0) {
-      const std::size_t blank = text.find(' ', start, end);
-      if (blank == kNone) return false;
-      start = blank + 1;
-    }
     if (start >= end) return false;
-    text.read(start, end, *fields[i]);
+    std::size_t searchFrom = start;
+    const char first = chars[start];
+    if ((first >= '0' && first <= '9') || first == '-') {
+      double value = 0;
+      const std::from_chars_result result = readDecimal(chars + start, chars + end, value);
+      if (result.ec == std::errc()) {
+        *fields[i] = value;
+        searchFrom = static_cast<std::size_t>(result.ptr - chars);
+      }
+    } else {
+      text.read(start, end, *fields[i]);
+    }
+    if (i + 1 == count) break;
+    const std::size_t blank =
+        searchFrom < end && chars[searchFrom] == ' ' ? searchFrom : text.find(' ', searchFrom, end);
+    if (blank == kNone) return false;
+    start = blank + 1;
   }
   return true;
 }
