@@ -2,7 +2,6 @@
 // recognisers over the history, and the read accessors.
 #include "state/cycle_state.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -43,35 +42,50 @@ CycleState::CycleState(const PlayerRecords& viewPlayers, const BallState& viewBa
       playerTags{},
       regionCounts{} {
   updateKickers(*this);
-  findNearestToBall();
-  possessionSide = static_cast<int16_t>(findBallOwner());
+  const BallDistances distances = ballDistances();
+  findNearestToBall(distances);
+  possessionSide = static_cast<int16_t>(findBallOwner(distances));
   if (previousState != nullptr && previousState->kickers != 0) detectShotOrKickPass(*this);
   detectPass(*this);
   markPossessionLoss(*this);
   detectDribble(*this);
 }
 
-void CycleState::findNearestToBall() {
+CycleState::BallDistances CycleState::ballDistances() const {
+  BallDistances distances{};
+  for (std::size_t slot = 0; slot < players.size(); ++slot) {
+    const PlayerState& p = players[slot];
+    if (p.listed) distances[slot] = distance(p.x, p.y, ballPos.x, ballPos.y);
+  }
+  return distances;
+}
+
+void CycleState::findNearestToBall(const BallDistances& distances) {
   struct Entry {
     double x, y, distance;
     int32_t side;
   };
-  std::array<Entry, 22> list{};
+  std::array<Entry, 22> list;
   std::size_t count = 0;
-  for (const PlayerState& p : players) {
+  for (std::size_t slot = 0; slot < players.size(); ++slot) {
+    const PlayerState& p = players[slot];
     if (!p.listed) continue;
-    list[count++] = Entry{p.x, p.y, distance(p.x, p.y, ballPos.x, ballPos.y), p.side};
+    list[count++] = Entry{p.x, p.y, distances[slot], p.side};
   }
-  // Nearest first, equal distances in slot order. A distance that is not a
-  // number (a view with "nan" among its numbers) is neither nearer nor farther
-  // than any other: it keeps its place, and the entries on either side of it
-  // are sorted apart.
-  const auto nearer = [](const Entry& a, const Entry& b) { return a.distance < b.distance; };
-  const auto end = list.begin() + static_cast<std::ptrdiff_t>(count);
-  for (auto from = list.begin(); from != end;) {
-    const auto to = std::find_if(from, end, [](const Entry& e) { return std::isnan(e.distance); });
-    std::stable_sort(from, to, nearer);
-    from = to == end ? end : to + 1;
+  // Nearest first, equal distances in slot order: an insertion sort, stable and
+  // without a buffer. A distance that is not a number (a view with "nan" among
+  // its numbers) is neither nearer nor farther than any other: it keeps its
+  // place, and the entries on either side of it are sorted apart.
+  std::size_t segmentStart = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::isnan(list[i].distance)) {
+      segmentStart = i + 1;
+      continue;
+    }
+    const Entry entry = list[i];
+    std::size_t j = i;
+    for (; j > segmentStart && entry.distance < list[j - 1].distance; --j) list[j] = list[j - 1];
+    list[j] = entry;
   }
   nearestToBall = {};
   for (std::size_t i = 0; i < nearestToBall.size() && i < count; ++i) {
@@ -84,13 +98,14 @@ void CycleState::findNearestToBall() {
   }
 }
 
-int CycleState::findBallOwner() {
+int CycleState::findBallOwner(const BallDistances& distances) {
   double best = 500;
   int bestSlot = -1;
   for (int slot = 0; slot < 22; ++slot) {
-    const PlayerState& p = players[slot];
-    if (!p.listed) continue;
-    const double d = distance(ballPos.x, ballPos.y, p.x, p.y);
+    if (!players[slot].listed) continue;
+    // The distance from the ball to the player: the same as from the player to
+    // the ball, bit for bit (the squared differences are equal).
+    const double d = distances[slot];
     if (d < best) {
       best = d;
       bestSlot = slot;

@@ -64,14 +64,6 @@ class CycleState {
              CycleState* previousState, const std::string& ownTeamName,
              const std::string& opponentTeamName, int32_t viewPlayMode);
 
-  // Sorts the listed players by distance to the ball into nearestToBall
-  // (ties keep slot order); unfillable entries stay zeroed with side 0.
-  void findNearestToBall();
-  // Sets owner to the nearest listed player within 1.1 of the ball (lowest slot
-  // on ties) or -1; returns the side in possession (carried from previous when
-  // nobody owns the ball, 0 for the first state).
-  int findBallOwner();
-
   // Goalie flag of team member i (0 to 10) of side (1 left, else right); false
   // when out of range.
   bool isGoalie(int i, int side) const;
@@ -111,4 +103,17 @@ class CycleState {
   std::array<int16_t, 22> playerTags;
   // (left count, right count) of players per 10-metre cell around the ball.
   std::array<std::array<std::array<int16_t, 2>, 3>, 3> regionCounts;
+
+ private:
+  // Distance of every listed slot's player to the ball (0 for slots not listed).
+  using BallDistances = std::array<double, 22>;
+
+  BallDistances ballDistances() const;
+  // Sorts the listed players by distance to the ball into nearestToBall
+  // (ties keep slot order); unfillable entries stay zeroed with side 0.
+  void findNearestToBall(const BallDistances& distances);
+  // Sets owner to the nearest listed player within 1.1 of the ball (lowest slot
+  // on ties) or -1; returns the side in possession (carried from previous when
+  // nobody owns the ball, 0 for the first state).
+  int findBallOwner(const BallDistances& distances);
 };

@@ -72,8 +72,23 @@ struct Text {
     return true;
   }
 
+  // A number of one or two digits (a uniform number) is read here, any other
+  // by from_chars, with the same result.
   std::from_chars_result convert(std::size_t from, std::size_t end, int& value) const {
-    return std::from_chars(chars.data() + from, chars.data() + end, value);
+    const char* const first = chars.data() + from;
+    const char* const last = chars.data() + end;
+    const auto digit = [last](const char* p) {
+      return p != last && static_cast<unsigned char>(*p - '0') < 10;
+    };
+    if (digit(first) && !digit(first + 1)) {
+      value = first[0] - '0';
+      return {first + 1, std::errc()};
+    }
+    if (digit(first) && digit(first + 1) && !digit(first + 2)) {
+      value = (first[0] - '0') * 10 + (first[1] - '0');
+      return {first + 2, std::errc()};
+    }
+    return std::from_chars(first, last, value);
   }
   std::from_chars_result convert(std::size_t from, std::size_t end, double& value) const {
     return readDecimal(chars.data() + from, chars.data() + end, value);
