@@ -193,8 +193,8 @@ void BM_Intake(benchmark::State& state) {
 BENCHMARK(BM_Intake)->Iterations(kGameLength)->Unit(benchmark::kMicrosecond);
 
 // The console's report, and the CPU time per view of every benchmark kept for the summary (on
-// a shared machine steadier than the wall-clock time): the
-// median of the repetitions, or the single run without them.
+// a shared machine steadier than the wall-clock time): the median of the repetitions, or the
+// single run without them.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
