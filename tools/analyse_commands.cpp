@@ -12,53 +12,16 @@
 #include "state/roles.h"
 #include "tools/analyse_options.h"
 #include "tools/foil_driver.h"
+#include "tools/output_file.h"
 
 namespace {
-
-// Standard output, or the --output file. finish() tells whether everything
-// written reached it; the destructor closes a file that finish() did not.
-class Output {
- public:
-  explicit Output(const std::string& path) : name(path) {
-    if (path.empty()) {
-      file = stdout;
-    } else {
-      file = std::fopen(path.c_str(), "w");
-      if (file == nullptr) std::fprintf(stderr, "Cannot write %s.\n", path.c_str());
-    }
-  }
-  ~Output() {
-    if (file != nullptr && file != stdout) std::fclose(file);
-  }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
-
-  // Flushes and, for a named file, closes it. Returns the exit status: 0, or 1
-  // after "Cannot write FILE." (or "Cannot write standard output.") when a
-  // write failed, as on a full disk.
-  int finish() {
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
-    if (file != stdout) {
-      written = std::fclose(file) == 0 && written;
-      file = nullptr;
-    }
-    if (written) return 0;
-    std::fprintf(stderr, "Cannot write %s.\n", name.empty() ? "standard output" : name.c_str());
-    return 1;
-  }
-
-  FILE* file;
-
- private:
-  std::string name;
-};
 
 int sideOfWord(const std::string& word) {
   return word == "left" ? 1 : -1;
 }
 
 int writeCsv(const AnalyseOptions& options, StateHistory& history) {
-  Output out(options.output);
+  OutputFile out(options.output);
   if (out.file == nullptr) return 1;
   bool region = options.arguments[0] == "region";
   bool forRight = options.arguments[1] == "right";
@@ -75,7 +38,7 @@ int writeCsv(const AnalyseOptions& options, StateHistory& history) {
 }
 
 int writeRecords(const AnalyseOptions& options, StateHistory& history) {
-  Output out(options.output);
+  OutputFile out(options.output);
   if (out.file == nullptr) return 1;
   bool region = options.arguments[0] == "region";
   bool everySide = options.arguments.size() < 2;
@@ -139,7 +102,7 @@ void writeTeamRoles(const CycleState& state, int side, FILE* file) {
 int writeRoles(const AnalyseOptions& options, StateHistory& history) {
   CycleState* state = findCycle(history, options.arguments[0], options.matchFile);
   if (state == nullptr) return 1;
-  Output out(options.output);
+  OutputFile out(options.output);
   if (out.file == nullptr) return 1;
   std::fprintf(out.file, "team number role zone x y\n");
   writeTeamRoles(*state, 1, out.file);

@@ -1,6 +1,7 @@
 // touchliner-analyse: reads a recorded match or a game log through the coach's
-// intake and writes feature rows, records, snapshots or roles, or runs the rule
-// learner.
+// intake and writes feature rows, records, snapshots or roles, runs the rule
+// learner, or replays the match with the coach's turns for the report page and
+// the scores.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "tools/analyse_options.h"
 #include "tools/game_log_match.h"
 #include "tools/match_reader.h"
+#include "tools/report_commands.h"
 
 namespace {
 
@@ -26,7 +28,14 @@ void warnNoTeamName(int side, const std::string& file) {
                side == 1 ? "left" : "right", file.c_str());
 }
 
-// Takes the game log options.matchFile into the history; the exit status of a
+// report and score replay the match themselves, with the coach's turns after
+// every message.
+bool replaysWithTurns(const AnalyseOptions& options) {
+  return options.command == "report" || options.command == "score";
+}
+
+// Takes the game log options.matchFile into the history (for report and score
+// runs the command over it); the exit status of a
 // failure, or -1 when the history holds the match.
 int readGameLog(const AnalyseOptions& options) {
   GameLogTeams teams;
@@ -48,6 +57,19 @@ int readGameLog(const AnalyseOptions& options) {
                                                                             : 1;
   teamName = !options.team.empty() ? options.team : (ownSide == 1 ? teams.left : teams.right);
   if (teamName.empty() && named) warnNoTeamName(ownSide, options.matchFile);
+  if (replaysWithTurns(options)) {
+    GameLogReplay replay;
+    if (!replay.open(options.matchFile, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    const std::string& opponents = teamName == teams.right ? teams.left : teams.right;
+    const int status = runReportCommand(
+        options, [&replay] { return replay.step(); }, opponents);
+    if (!replay.failed()) return status;
+    std::fprintf(stderr, "%s\n", replay.error().c_str());
+    return 1;
+  }
   if (replayGameLog(options.matchFile, error) < 0) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -107,6 +129,12 @@ int main(int argc, char** argv) {
   // Without any named player there is nothing to place, and nothing to warn about.
   if (teamName.empty() && !match.leftTeam.empty()) {
     warnNoTeamName(ownSide, options.matchFile);
+  }
+  if (replaysWithTurns(options)) {
+    std::string opponents = ownSide == 1 ? match.rightTeam : match.leftTeam;
+    if (teamName == match.leftTeam) opponents = match.rightTeam;
+    if (teamName == match.rightTeam) opponents = match.leftTeam;
+    return runReportCommand(options, messageSteps(match.messages), opponents);
   }
   replayRecordedMatch(match);
   return runAnalyseCommand(options, stateHistory());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "touchliner/version.h"
 
@@ -56,6 +57,20 @@ const char* kHelp =
     "      example line is the nearest record without the three countdowns, the\n"
     "      directions as 45-degree sectors. A learner that ends with a status\n"
     "      other than 0 or leaves no result file stops the runs.\n"
+    "  report (also: report MATCH)\n"
+    "      Replays the match through the coach's own intake and its two advice\n"
+    "      turns, as the running coach would have run them at the advice\n"
+    "      interval, and writes one self-contained HTML page (inline SVG, no\n"
+    "      script) to the --output file or standard output: each opponent's\n"
+    "      occupancy with the advised region, the set plays learned, the offside\n"
+    "      line over the match, marking and positioning, the recognised events,\n"
+    "      possession, the final score and the advice scores.\n"
+    "  score (also: score MATCH)\n"
+    "      The same replay; writes how well each rule the coach sent predicted\n"
+    "      the play, as a table: the header line \"family team player rules\n"
+    "      samples inside share field_share distance\", then one line per rule\n"
+    "      family (player all) and per player, blank-separated, \"-\" where a\n"
+    "      column does not apply.\n"
     "\n"
     "Options:\n"
     "  --team NAME        the own team's name in the match (default: the team\n"
@@ -65,8 +80,11 @@ const char* kHelp =
     "  --side l|r         the own team's side (default: from the recorded init\n"
     "                     reply; in a game log the side of the --team team; else l)\n"
     "  --output FILE, -o FILE\n"
-    "                     write the csv, records or roles output to FILE\n"
+    "                     write the csv, records, roles, report or score output\n"
+    "                     to FILE\n"
     "  --always           region records also for states with nobody around the ball\n"
+    "  --interval N       report, score: the advice interval the turns run at, set\n"
+    "                     into every server parameter record (default 300)\n"
     "  --keep-copy        learn: also copy everything sent to /tmp/foil.output\n"
     "  --help, -h         this text\n"
     "  --version          print \"touchliner-analyse VERSION\" and exit\n"
@@ -84,6 +102,13 @@ const char* kHelp =
 
 bool isOneOf(const std::string& word, const char* a, const char* b) {
   return word == a || word == b;
+}
+
+bool isKnownCommand(const std::string& word) {
+  for (const char* command : {"csv", "records", "snapshot", "roles", "learn", "report", "score"}) {
+    if (word == command) return true;
+  }
+  return false;
 }
 
 // Checks the command and its arguments.
@@ -114,6 +139,8 @@ bool checkCommand(const AnalyseOptions& options, std::string& error) {
     if (args.size() != 2) error = "snapshot needs CYCLE and FILE";
   } else if (command == "roles") {
     if (args.size() != 1) error = "roles needs CYCLE";
+  } else if (command == "report" || command == "score") {
+    if (!args.empty()) error = command + " takes no arguments";
   } else if (command == "learn") {
     if (args.size() < 2) {
       error = "learn needs left|right and PROGRAM";
@@ -169,6 +196,13 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
       }
     } else if (word == "--output" || word == "-o") {
       if (!value(options.output)) return false;
+    } else if (word == "--interval") {
+      std::string interval;
+      if (!value(interval)) return false;
+      if (!parseCycle(interval, options.interval) || options.interval < 1) {
+        error = "--interval needs a number of cycles from 1 to 32767, not '" + interval + "'";
+        return false;
+      }
     } else if (word == "--always") {
       options.always = true;
     } else if (word == "--keep-copy") {
@@ -182,6 +216,10 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
     error = "missing MATCH file";
     return false;
   }
+  // "report MATCH" and "score MATCH": the command first.
+  const bool commandFirst =
+      words.size() == 2 && isOneOf(words[0], "report", "score") && !isKnownCommand(words[1]);
+  if (commandFirst) std::swap(words[0], words[1]);
   options.matchFile = words[0];
   if (words.size() > 1) options.command = words[1];
   options.arguments.assign(words.begin() + std::min<size_t>(2, words.size()), words.end());

@@ -7,19 +7,22 @@
 
 struct AnalyseOptions {
   std::string matchFile;
-  std::string command;                 // csv, records, snapshot, roles or learn
+  std::string command;                 // csv, records, snapshot, roles, learn, report or score
   std::vector<std::string> arguments;  // the command's arguments
   std::string team;                    // --team; empty: taken from the recording
   int side = 0;                        // --side: 1 left, -1 right; 0: from the recording
   std::string output;                  // --output; empty: standard output
   bool always = false;                 // --always
   bool keepCopy = false;               // --keep-copy
+  int interval = 300;                  // --interval: the advice interval of report and score
   bool help = false;                   // --help
   bool version = false;                // --version
 };
 
 // Parses argv into options. Options may stand anywhere before the learner
-// program of "learn"; everything after that program is its arguments. Checks
+// program of "learn"; everything after that program is its arguments. report
+// and score may also come first ("report MATCH") when the second word is no
+// command. Checks
 // the command's name and the number and words of its arguments (cycles are
 // checked by parseCycle). False with a one-line message in error when the
 // command line is wrong; true with help set for --help, or version set for

@@ -68,28 +68,43 @@ GlobalView globalViewOf(const GameLogView& view, std::string_view leftName,
   return global;
 }
 
-int replayGameLog(const std::string& path, std::string& error) {
-  GameLogReader reader;
+bool GameLogReplay::open(const std::string& path, std::string& error) {
   if (!reader.open(path)) {
     error = reader.error();
-    return -1;
+    return false;
   }
-  const SlotPlacement placement{teamName, ownSide, trainerMode, std::nullopt};
+  placement = SlotPlacement{teamName, ownSide, trainerMode, std::nullopt};
+  return true;
+}
+
+bool GameLogReplay::step() {
+  if (!placement) return false;
   GameLogRecord record;
-  int views = 0;
   while (reader.next(record)) {
     if (record.kind == GameLogRecordKind::Referee) {
       dispatch(refereeHearText(record));
-    } else if (record.kind == GameLogRecordKind::View) {
-      GlobalView view = globalViewOf(record.view, reader.leftTeam(), reader.rightTeam(), placement);
+      return true;
+    }
+    if (record.kind == GameLogRecordKind::View) {
+      GlobalView view =
+          globalViewOf(record.view, reader.leftTeam(), reader.rightTeam(), *placement);
       currentTime = view.time;
       appendViewState(view);
-      ++views;
+      ++viewCount;
+      return true;
     }
   }
-  if (reader.failed()) {
-    error = reader.error();
+  return false;
+}
+
+int replayGameLog(const std::string& path, std::string& error) {
+  GameLogReplay replay;
+  if (!replay.open(path, error)) return -1;
+  while (replay.step()) {
+  }
+  if (replay.failed()) {
+    error = replay.error();
     return -1;
   }
-  return views;
+  return replay.views();
 }

@@ -4,10 +4,12 @@
 // its see_global text, without printing and re-reading that text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "coach/intake/slot_placement.h"
+#include "gamelog/game_log_reader.h"
 #include "gamelog/game_log_record.h"
 #include "state/global_view.h"
 
@@ -33,6 +35,27 @@ bool readGameLogTeams(const std::string& path, GameLogTeams& teams, std::string&
 // flag 0x8. Bit for bit the values of parseGlobalView on that text.
 GlobalView globalViewOf(const GameLogView& view, std::string_view leftName,
                         std::string_view rightName, const SlotPlacement& placement);
+
+// A game log taken into the coach's intake one record at a time, as
+// replayGameLog below takes it in: so the coach's turns can run between them.
+class GameLogReplay {
+ public:
+  // Opens path with the settings teamName, ownSide and trainerMode as they are
+  // now; false with the reader's message in error.
+  bool open(const std::string& path, std::string& error);
+  // Takes in the next referee record or view; false at the end of the log, or
+  // when it cannot be read further (failed()), or before a successful open.
+  bool step();
+  bool failed() const { return reader.failed(); }
+  const std::string& error() const { return reader.error(); }
+  // Views taken in so far.
+  int views() const { return viewCount; }
+
+ private:
+  GameLogReader reader;
+  std::optional<SlotPlacement> placement;
+  int viewCount = 0;
+};
 
 // Reads the game log path through the coach's intake: each referee record is
 // dispatched as "(hear T referee TEXT)", each view sets currentTime and appends

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::int16_t REGION_WINDOW = 300;
 constexpr std::int16_t KEY_X_MAX = 4;
 constexpr std::int16_t DESCENDING = 1;
 
@@ -37,7 +36,7 @@ PlayerSet single(int number) {
 Regions teamRegions(const CycleState* latest, int side, int filter) {
   Regions regions;
   for (int n = 1; n <= 11; ++n)
-    regions.push_back(playerRegion(latest, n, side, REGION_WINDOW, filter));
+    regions.push_back(playerRegion(latest, n, side, POSITIONING_REGION_WINDOW, filter));
   return regions;
 }
 

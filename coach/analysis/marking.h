@@ -2,6 +2,7 @@
 // and the marking and positioning rules built from the match.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@ using RuleList = std::vector<std::unique_ptr<CM_TokRule>>;
 
 // The value of an own index that stands for no player.
 constexpr int NO_PLAYER = 12;
+
+// States back from the newest over which the players' regions are taken for
+// the matching.
+constexpr std::int16_t POSITIONING_REGION_WINDOW = 300;
 
 // For selector 0 (cycles in which the opponent has the ball): matches the own
 // players (goalkeeper excluded) to the opponents sorted by their regions'
