@@ -2,6 +2,7 @@
 #include "tools/match_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "coach/analysis/marking.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr int MAX_WINDOW = 32767;  // the longest window occupancyGrid walks
+constexpr int MAX_WINDOW = 32767;     // the longest window occupancyGrid walks
+constexpr double SAME_CORNER = 1e-3;  // metres within which a printed corner is the same
 
 // The grid of occupancyGrid in the own team's frame.
 SectionGrid ownFrameGrid(const RectGrid& grid, int side) {
@@ -121,8 +123,9 @@ std::vector<int> opponentsOfRegion(const StateHistory& history, std::size_t sent
     bool same = true;
     for (int k = 0; k < 4 && same; ++k) {
       const auto* p = dynamic_cast<const RegPointSimple*>(candidate->getPoint(k));
-      same = p != nullptr && p->getX() == static_cast<float>(quad[k].x) &&
-             p->getY() == static_cast<float>(quad[k].y);
+      // The sent text keeps six significant digits.
+      same = p != nullptr && std::fabs(p->getX() - quad[k].x) < SAME_CORNER &&
+             std::fabs(p->getY() - quad[k].y) < SAME_CORNER;
     }
     if (same) numbers.push_back(n);
   }

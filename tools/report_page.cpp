@@ -109,17 +109,19 @@ void quadOutline(std::ostream& out, const Quad& quad, const char* colour, const 
                  const std::string& label) {
   out << "<polygon class=\"advised\" points=\"";
   for (const Point& p : quad) out << p.x << ',' << p.y << ' ';
-  out << "\" fill=\"none\" stroke=\"" << colour
-      << "\" stroke-width=\"0.9\" stroke-dasharray=\"2.2 1.2\"><title>" << escape(title)
-      << "</title></polygon>\n";
+  out << "\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"0.9\" stroke-dasharray=\""
+      << (fieldShare(quad) * FIELD_LENGTH * FIELD_WIDTH < 9 ? "none" : "2.2 1.2") << "\"><title>"
+      << escape(title) << "</title></polygon>\n";
   if (!label.empty()) {
+    // The label stands just above the quadrangle, clear of the shaded figures inside.
     double x = quad[0].x, y = quad[0].y;
     for (const Point& p : quad) {
       x = std::min(x, p.x);
       y = std::min(y, p.y);
     }
-    out << "<text x=\"" << x + 0.6 << "\" y=\"" << y + 3.2 << "\" font-size=\"3\" fill=\"" << colour
-        << "\" font-weight=\"bold\">" << escape(label) << "</text>\n";
+    out << "<text x=\"" << x << "\" y=\"" << y - 0.9 << "\" font-size=\"3\" fill=\"" << colour
+        << "\" font-weight=\"bold\" stroke=\"#fff\" stroke-width=\"0.6\" paint-order=\"stroke\">"
+        << escape(label) << "</text>\n";
   }
 }
 
