@@ -51,6 +51,7 @@ class TurnCapture {
 }  // namespace
 
 std::vector<SentAdvice> replayWithCoachTurns(const ReplayStep& step, int adviceInterval) {
+  NullBuffer nowhere;
   std::vector<SentAdvice> sent;
   TurnCapture capture(sent);
   resetAdviceRecords();
@@ -61,8 +62,12 @@ std::vector<SentAdvice> replayWithCoachTurns(const ReplayStep& step, int adviceI
       serverParams = std::make_unique<Serverparam>();
       serverParams->adviceInterval = adviceInterval;
     }
+    // The turns' warnings (rules left out, regions of players never seen) are
+    // the running coach's business, not the report's.
+    std::streambuf* errors = std::cerr.rdbuf(&nowhere);
     runAdviceTurn();
     runOffsideLineTurn();
+    std::cerr.rdbuf(errors);
   }
   return sent;
 }

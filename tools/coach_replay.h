@@ -26,8 +26,9 @@ using ReplayStep = std::function<bool()>;
 // view arrives before any server parameters a record with that interval stands
 // in for them, as a server would have sent it. ownSide and teamName must be set
 // first; the turns' records start from their values at start-up. What the turns
-// write to standard output ("bla: ..." lines) is dropped; warnings still go to
-// standard error. Returns the sent messages in order.
+// write to standard output ("bla: ..." lines) and through std::cerr (their
+// warnings) is dropped; the intake's warnings still go to standard error.
+// Returns the sent messages in order.
 std::vector<SentAdvice> replayWithCoachTurns(const ReplayStep& step, int adviceInterval);
 
 // A step over messages in order that leaves out the init replies ("(init ..."),

@@ -67,7 +67,8 @@ TEST_F(AnalyseTest, HelpDocumentsTheCommands) {
   for (const char* word :
        {"csv nearest|region left|right", "records nearest|region", "snapshot CYCLE FILE",
         "roles CYCLE", "learn left|right PROGRAM", "--team NAME", "--side l|r", "--output FILE",
-        "--always", "--keep-copy", "--version", "Exit status"}) {
+        "--always", "--keep-copy", "--version", "report (also: report MATCH)",
+        "score (also: score MATCH)", "--interval N", "Exit status"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(r.err, "");
@@ -100,6 +101,12 @@ TEST_F(AnalyseTest, WrongCommandLinesEndWithStatusTwo) {
       {{match, "learn", "left"}, "learn needs left|right and PROGRAM"},
       {{match, "--side", "x", "roles", "1"}, "--side needs l or r, not 'x'"},
       {{match, "roles", "1", "--team"}, "option --team needs a value"},
+      {{match, "score", "left"}, "score takes no arguments"},
+      {{"report", match, "extra"}, "unknown command '" + match + "'"},
+      {{match, "--interval", "0", "score"},
+       "--interval needs a number of cycles from 1 to 32767, not '0'"},
+      {{match, "report", "--interval", "x"},
+       "--interval needs a number of cycles from 1 to 32767, not 'x'"},
   };
   for (const Case& c : cases) {
     ToolRun r = run(c.args);
@@ -132,6 +139,10 @@ TEST_F(AnalyseTest, FailuresEndWithStatusOneAndAClearMessage) {
       {{match, "-o", "/dev/full", "csv", "region", "left"}, "Cannot write /dev/full.\n"},
       {{match, "-o", "/dev/full", "roles", "1"}, "Cannot write /dev/full.\n"},
       {{match, "snapshot", "1", "/dev/full"}, "Warning, cannot write snapshot /dev/full.\n"},
+      {{"report", match, "-o", "/nonexistent-dir/r.html"},
+       "Cannot write /nonexistent-dir/r.html.\n"},
+      {{match, "-o", "/dev/full", "report"}, "Cannot write /dev/full.\n"},
+      {{"score", match, "-o", "/dev/full"}, "Cannot write /dev/full.\n"},
       {{match, "--team", "Nobody", "roles", "1"},
        "No team 'Nobody' in " + match + "; its teams are 'Alpha' and 'Beta'.\n"},
   };
@@ -337,6 +348,46 @@ TEST_F(AnalyseTest, TeamsArePlacedByNameWhateverTheOwnSide) {
   ToolRun notThere = run({alphaOnly, "--team", "Beta", "--side", "r", "records", "nearest"});
   EXPECT_EQ(notThere.status, 1);
   EXPECT_EQ(notThere.err, "No team 'Beta' in " + alphaOnly + "; its only team is 'Alpha'.\n");
+}
+
+}  // namespace
+
+namespace {
+
+// report and score replay the match with the coach's turns: at an interval of 2
+// the offside-line turn runs at cycles 3, 6 and 9 of the 10 views, and the
+// advice turn (due after cycle 17) never. Nothing but the table or the page is
+// written; the turns' own lines stay out of it.
+TEST_F(AnalyseTest, ReportAndScoreReplayTheCoachsTurns) {
+  ToolRun score = run({match, "score", "--interval", "2"});
+  EXPECT_EQ(score.status, 0);
+  EXPECT_EQ(score.err, "");
+  std::vector<std::string> lines = linesOf(score.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "family team player rules samples inside share field_share distance");
+  // Three lines were sent; each is judged while Beta had the ball: cycles 8 and 9.
+  EXPECT_EQ(lines[1].rfind("offside-line our all 3 2 - - - ", 0), 0u) << lines[1];
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("set-play"), std::string::npos) << "no info turn in 10 cycles";
+    EXPECT_EQ(line.find("bla:"), std::string::npos);
+  }
+  // The command may come first; the default interval of 300 sends nothing here.
+  EXPECT_EQ(run({"score", match, "--interval", "2"}).out, score.out);
+  EXPECT_EQ(run({"score", match}).out,
+            "family team player rules samples inside share field_share distance\n");
+
+  const std::string page = dir.file("report.html");
+  ToolRun report = run({"report", match, "--interval", "2", "-o", page});
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.out, "");
+  EXPECT_EQ(report.err, "");
+  const std::string html = readFile(page);
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_TRUE(endsWith(html, "</html>\n"));
+  EXPECT_NE(html.find("Final score: Alpha 0 &#8211; 0 Beta"), std::string::npos);
+  EXPECT_NE(html.find("<svg id=\"offside-chart\""), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("https://"), std::string::npos) << "nothing is fetched";
 }
 
 }  // namespace
