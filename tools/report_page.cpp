@@ -479,6 +479,8 @@ void writeScores(std::ostream& out, const MatchReport& r) {
     out << "<td>";
     if (value < 0) {
       out << "&#8211;";
+    } else if (value > 0 && oneDecimal(value * factor) == 0) {
+      out << "&lt; 0.1";
     } else {
       out << oneDecimal(value * factor);
     }
