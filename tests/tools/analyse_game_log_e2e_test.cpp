@@ -78,7 +78,11 @@ TEST_F(AnalyseGameLogTest, EveryCommandAnswersFromTheLogAsFromTheRecording) {
       {"records", "region", "left"},
       {"roles", "700"},
       {"--side", "r", "roles", "300"},
-      {"--team", "right", "--side", "r", "csv", "nearest", "left"}};
+      {"--team", "right", "--side", "r", "csv", "nearest", "left"},
+      // The coach's turns over the replay send the same rules at the same cycles.
+      {"--interval", "100", "score"},
+      {"--team", "right", "--side", "r", "--interval", "150", "score"},
+      {"--interval", "100", "report"}};
   for (const auto& command : commands) {
     std::string line;
     for (const auto& word : command) line += word + " ";
