@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure check format-check demo demo-trainer demo-programs bench asan fuzz clean
+.PHONY: all deps configure check format-check demo demo-trainer demo-programs report-check bench asan fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -38,6 +38,13 @@ demo-programs: deps
 	@echo "Building touchliner and touchliner-sim in $(BUILD)/ (the first time takes about a minute on 2 cores) ..."
 	$(CONFIGURE)
 	env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim
+
+# The match report of the demo's match as headless Chromium shows it: fails when the page drew
+# no pitch or refers to anything outside itself. Installs chromium when missing (as root).
+report-check: deps
+	$(CONFIGURE)
+	env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim touchliner-analyse
+	BUILD=$(BUILD) scripts/report-check
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTOUCHLINER_TESTS=OFF -DTOUCHLINER_BENCH=ON >/dev/null
