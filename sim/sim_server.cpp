@@ -2,8 +2,8 @@
 #include "sim/sim_server.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 
-#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <iostream>
@@ -53,7 +53,8 @@ bool readInitName(const std::string& text, std::string& name) {
 SimServer::SimServer(const SimOptions& options, std::unique_ptr<GameSource> game)
     : options_(options),
       game_(std::move(game)),
-      pacer_(options.awaitedSays, options.adviceInterval) {
+      pacer_(options.awaitedSays, options.adviceInterval),
+      schedule_(options.cycleMs, options.viewsPerSecond) {
   sideNames_[0] = options.leftName;
   sideNames_[1] = options.rightName;
 }
@@ -104,6 +105,9 @@ bool SimServer::open(std::string& error) {
 
 int SimServer::run() {
   installStopHandlers();
+  // Paced by views a second, waits of some tens of microseconds must end on time; the kernel's
+  // default timer slack (50 us) would be half a cycle at 10,000 views a second.
+  if (options_.viewsPerSecond > 0) prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   if (report_) report_->listening(coachPort_.localPort(), trainerPort_.localPort());
   const bool clientDeadlineSet = options_.clientTimeout > 0;
   const Clock::time_point clientDeadline =
@@ -116,13 +120,10 @@ int SimServer::run() {
       return 3;
     }
     checkHold();
-    if (begun_ && !lingering && !holding_ && Clock::now() >= nextCycle_) {
+    if (begun_ && !lingering && !holding_ && Clock::now() >= schedule_.due()) {
       game_->step(*this);
       if (report_) report_->progress(game_->cycle(), game_->scoreText(), Clock::now());
-      // A late cycle is not made up by sending the next one at once: views stay at least half
-      // a cycle apart, so a client that keeps pace sees them one at a time.
-      auto period = std::chrono::milliseconds(options_.cycleMs);
-      nextCycle_ = std::max(nextCycle_ + period, Clock::now() + period / 2);
+      schedule_.sent(Clock::now());
       awaitDueSays();
     }
     // The linger begins once the last cycle's due says have come.
@@ -139,7 +140,7 @@ int SimServer::run() {
     timespec timeout{1, 0};
     Clock::time_point wake = lingering  ? lingerEnd
                              : holding_ ? holdEnd_
-                             : begun_   ? nextCycle_
+                             : begun_   ? schedule_.due()
                                         : clientDeadline;
     if (lingering || begun_ || clientDeadlineSet) {
       auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(wake - Clock::now());
@@ -358,7 +359,7 @@ void SimServer::checkHold() {
   }
   holding_ = false;
   // The coach has had its time; the next view still comes at least half a cycle later.
-  nextCycle_ = std::max(nextCycle_, Clock::now() + std::chrono::milliseconds(options_.cycleMs) / 2);
+  schedule_.heldUntil(Clock::now());
 }
 
 std::string SimServer::clientTimeoutText() const {
@@ -387,5 +388,5 @@ void SimServer::maybeBegin() {
   };
   game_->begin(nameOf(0), nameOf(1));
   gameLog_.begin(nameOf(0), nameOf(1));
-  nextCycle_ = Clock::now();
+  schedule_.start(Clock::now());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/protocol/client.h"
+#include "sim/protocol/cycle_schedule.h"
 #include "sim/protocol/game_log_recorder.h"
 #include "sim/protocol/game_source.h"
 #include "sim/protocol/line_file.h"
@@ -39,7 +40,7 @@ class SimServer : public GameOutput {
   bool trainerConnected() const override;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = CycleSchedule::Clock;
 
   void readSocket(const UdpSocket& socket, const char* portName);
   // Reads every socket once, without waiting.
@@ -78,5 +79,5 @@ class SimServer : public GameOutput {
   std::unique_ptr<TerminalReport> report_;  // empty when nobody watches at a terminal
   bool begun_ = false;
   bool beginAtInit_ = false;
-  Clock::time_point nextCycle_;
+  CycleSchedule schedule_;
 };

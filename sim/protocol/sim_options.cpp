@@ -38,6 +38,7 @@ const IntOption intOptions[] = {
     {"--trainer-port", &SimOptions::trainerPort, 1, 65535},
     {"--advice-interval", &SimOptions::adviceInterval, 0, 1000000},
     {"--cycle-ms", &SimOptions::cycleMs, 0, 100000},
+    {"--views-per-second", &SimOptions::viewsPerSecond, 0, 1000000},
     {"--linger-ms", &SimOptions::lingerMs, 0, 600000},
     {"--clients", &SimOptions::clients, 1, 8},
     {"--client-timeout", &SimOptions::clientTimeout, 0, 86400},
@@ -197,6 +198,10 @@ Script mode:
                        to every client with eye on; each view ("(see_global" or "(see ") ends a
                        cycle, the lines before it go out in the same cycle
   --cycle-ms N         wall-clock milliseconds per cycle (default 100; 0 = as fast as possible)
+  --views-per-second N cycles a second instead (1 to 1000000; 0, the default, paces by
+                       --cycle-ms), on a fixed timetable: cycle k is due k/N seconds after the
+                       first, and one that goes out late is made up by the next (at most one
+                       cycle's time), so the rate holds on average
   --linger-ms N        stay up this long after the last message (default 500), then exit 0
 
 Handshake shaping (for tests):

@@ -17,7 +17,9 @@ struct SimOptions {
   int coachPort = 6002;    // well-known port of the online coaches
   int trainerPort = 6001;  // well-known port of the trainer
   int adviceInterval = 300;
-  int cycleMs = 100;   // wall-clock length of one cycle
+  int cycleMs = 100;  // wall-clock length of one cycle
+  // Cycles a second on a fixed timetable instead of cycleMs; 0 = pace by cycleMs.
+  int viewsPerSecond = 0;
   int lingerMs = 500;  // time the server stays up after its last message
   int clients = 1;     // clients with eye on before the game starts
   // Seconds the server waits for the game to begin (--clients clients with eye on) before it

@@ -24,6 +24,7 @@ TEST(SimOptionsTest, DefaultsAreThoseOfAStockServer) {
   EXPECT_EQ(options.trainerPort, 6001);
   EXPECT_EQ(options.adviceInterval, 300);
   EXPECT_EQ(options.cycleMs, 100);
+  EXPECT_EQ(options.viewsPerSecond, 0) << "paced by --cycle-ms";
   EXPECT_EQ(options.clangWindow, 300);
   EXPECT_FALSE(options.match);
   EXPECT_TRUE(options.awaitedSays.empty()) << "a stock server waits for nobody";
@@ -62,6 +63,8 @@ TEST(SimOptionsTest, ReadsEveryKindOfOption) {
                      "40",
                      "--cycle-ms",
                      "1",
+                     "--views-per-second",
+                     "10000",
                      "--match",
                      "--seed",
                      "12",
@@ -94,6 +97,7 @@ TEST(SimOptionsTest, ReadsEveryKindOfOption) {
   EXPECT_EQ(options.trainerPort, 7001);
   EXPECT_EQ(options.adviceInterval, 40);
   EXPECT_EQ(options.cycleMs, 1);
+  EXPECT_EQ(options.viewsPerSecond, 10000);
   EXPECT_TRUE(options.match);
   EXPECT_EQ(options.seed, 12u);
   EXPECT_EQ(options.cycles, 900);
@@ -142,6 +146,10 @@ TEST(SimOptionsTest, RefusesBadCommandLines) {
       {"--port", "70000"},
       {"--port", "12ab"},
       {"--cycle-ms", "-1"},
+      {"--views-per-second", "-1"},
+      {"--views-per-second", "1000001"},
+      {"--views-per-second", "1e4"},
+      {"--views-per-second"},
       {"--seed", "x"},
       {"--script", "a", "--match"},
       {"--await-say", "info"},
@@ -176,6 +184,7 @@ TEST(SimOptionsTest, HelpNamesEveryOption) {
                            "--trainer-port",
                            "--script",
                            "--cycle-ms",
+                           "--views-per-second",
                            "--log",
                            "--linger-ms",
                            "--advice-interval",
