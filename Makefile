@@ -50,6 +50,8 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTOUCHLINER_TESTS=OFF -DTOUCHLINER_BENCH=ON >/dev/null
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	scripts/run-benchmarks $(BUILD)-bench
+	@echo "== loopback_intake"
+	$(BUILD)-bench/bench/loopback_intake
 
 asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTOUCHLINER_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
