@@ -44,7 +44,8 @@ in_addr resolveHost(const char* host) {
   return address;
 }
 
-// Opens the socket; -1 when it cannot be created, owned, made asynchronous or bound.
+// Opens the socket with a large receive buffer; -1 when it cannot be created, owned, made
+// asynchronous or bound.
 int openSocket() {
   int s = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (s < 0) return -1;
@@ -53,6 +54,9 @@ int openSocket() {
   local.sin_family = AF_INET;
   local.sin_addr.s_addr = htonl(INADDR_ANY);
   local.sin_port = 0;
+  // A larger receive buffer only adds room; where the system refuses it, the default serves.
+  const int receiveBytes = SOCKET_RECEIVE_BUFFER_BYTES;
+  ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
   if (fcntl(s, F_SETOWN, getpid()) < 0 || (flags = fcntl(s, F_GETFL)) < 0 ||
       fcntl(s, F_SETFL, flags | O_NONBLOCK | O_ASYNC) < 0 ||
       ::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) < 0) {

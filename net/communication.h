@@ -11,6 +11,12 @@ class CM_Message;
 
 constexpr int SEND_BUFFER_SIZE = 5120;
 constexpr int RECEIVE_BUFFER_SIZE = 5096;
+// Receive buffer the link's socket asks the kernel for (SO_RCVBUF). The kernel doubles it for
+// its bookkeeping and counts each global view at about 2.3 KB, so some 3600 views can wait to be
+// read (the system's default holds some 90): a coach held up for a while (a busy machine, a long
+// turn) loses none even when views come thousands a second. The kernel grants at most
+// net.core.rmem_max.
+constexpr int SOCKET_RECEIVE_BUFFER_BYTES = 4 << 20;
 
 // The socket and the server's address; socket -1 means there is no socket. The
 // port of serverAddress follows the source port of every datagram received.
@@ -28,8 +34,10 @@ extern char receiveBuffer[RECEIVE_BUFFER_SIZE];
 
 // Resolves host (name or dotted IPv4 address; neither ends the process with
 // status 255), blocks SIGIO, creates a non-blocking, signal-driven UDP socket
-// bound to an ephemeral local port and returns it with the server's address
-// and port. On failure the returned link's socket is -1.
+// bound to an ephemeral local port, with a receive buffer of up to
+// SOCKET_RECEIVE_BUFFER_BYTES (less where the system allows less, without a
+// word), and returns it with the server's address and port. On failure the
+// returned link's socket is -1.
 ServerLink open_server_link(const char* host, int port);
 
 // What puts one datagram's text on its way to the server: true when all of it

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -191,6 +193,38 @@ TEST_F(LinkTest, WaitGivesUpAfterAboutFourSeconds) {
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 3900ms);
   EXPECT_LT(waited, 8000ms);
+}
+
+// The most the system grants a socket's receive buffer (net.core.rmem_max); 0 when unknown.
+long receiveBufferLimit() {
+  std::ifstream limit("/proc/sys/net/core/rmem_max");
+  long bytes = 0;
+  limit >> bytes;
+  return bytes;
+}
+
+TEST_F(LinkTest, ABurstOfViewsWaitsWholeInTheSocket) {
+  // The kernel grants the size asked up to the system's limit, doubled.
+  int granted = 0;
+  socklen_t length = sizeof granted;
+  ASSERT_EQ(getsockopt(serverLink.socket, SOL_SOCKET, SO_RCVBUF, &granted, &length), 0);
+  const long limit = receiveBufferLimit();
+  ASSERT_GT(limit, 0);
+  EXPECT_GE(granted, 2 * std::min<long>(SOCKET_RECEIVE_BUFFER_BYTES, limit));
+
+  // 1000 views of a match's size sent before the coach reads any (the default buffer holds
+  // about 90) all wait, and come out whole and in order.
+  constexpr int views = 1000;
+  if (limit < 3 * 1024 * 1024 / 2) GTEST_SKIP() << "net.core.rmem_max is only " << limit;
+  const std::string filler(1400, 'x');
+  for (int i = 0; i < views; ++i) {
+    ASSERT_TRUE(server.sendTo(coachPort, "(see_global " + std::to_string(i) + " " + filler + ")"));
+  }
+  for (int i = 0; i < views; ++i) {
+    ASSERT_EQ(receive_message(), 1) << "view " << i;
+    ASSERT_EQ(std::string(receiveBuffer), "(see_global " + std::to_string(i) + " " + filler + ")");
+  }
+  EXPECT_EQ(receive_message(), 0);
 }
 
 TEST(OpenServerLink, UnresolvableHostExits255) {
