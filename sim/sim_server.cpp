@@ -138,12 +138,13 @@ int SimServer::run() {
     fds.push_back({trainerPort_.descriptor(), POLLIN, 0});
     for (const auto& client : clients_) fds.push_back({client->socket->descriptor(), POLLIN, 0});
     timespec timeout{1, 0};
-    Clock::time_point wake = lingering  ? lingerEnd
-                             : holding_ ? holdEnd_
-                             : begun_   ? schedule_.due()
-                                        : clientDeadline;
     if (lingering || begun_ || clientDeadlineSet) {
-      auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(wake - Clock::now());
+      const Clock::time_point now = Clock::now();
+      const Clock::duration left = lingering  ? lingerEnd - now
+                                   : holding_ ? holdEnd_ - now
+                                   : begun_   ? schedule_.sleepAt(now)
+                                              : clientDeadline - now;
+      auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(left);
       if (wait.count() < 0) wait = std::chrono::nanoseconds(0);
       if (wait < std::chrono::seconds(1)) {
         timeout.tv_sec = 0;

@@ -27,3 +27,9 @@ void CycleSchedule::sent(Clock::time_point now) {
 void CycleSchedule::heldUntil(Clock::time_point now) {
   due_ = std::max(due_, now + period_ / 2);
 }
+
+CycleSchedule::Clock::duration CycleSchedule::sleepAt(Clock::time_point now) const {
+  const Clock::duration left = due_ - now;
+  if (left <= Clock::duration::zero() || (timetable_ && left <= SPIN)) return {};
+  return left;
+}

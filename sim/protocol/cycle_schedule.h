@@ -10,6 +10,7 @@ class CycleSchedule {
   // The most lateness made up by views a second: 50 views at 10,000 a second, fewer than a
   // receive buffer of the system's default size holds.
   static constexpr std::chrono::milliseconds MAKE_UP_LIMIT{5};
+  static constexpr std::chrono::microseconds SPIN{20};
 
   // cycleMs: milliseconds per cycle (0 = as fast as possible), used when viewsPerSecond is 0.
   // viewsPerSecond above 0: that many cycles a second instead.
@@ -29,6 +30,11 @@ class CycleSchedule {
   // MAKE_UP_LIMIT (or one period, if longer) is not made up, so that a long stall of the machine
   // is not followed by a long burst.
   void sent(Clock::time_point now);
+  // How long the server may sleep at now until the next cycle is due: the time left (zero when
+  // it is due), but by views a second zero in the last SPIN before it, which the server spends
+  // polling its sockets without sleeping: a sleeping process wakes some microseconds late, and
+  // at 50,000 views a second a period is 20 microseconds.
+  Clock::duration sleepAt(Clock::time_point now) const;
   // The game was held (waiting for a say) until now: the next cycle comes at least half a
   // period later.
   void heldUntil(Clock::time_point now);

@@ -108,4 +108,32 @@ TEST(CycleSchedule, KeepsItsTimetable) {
   }
 }
 
+TEST(CycleSchedule, SleepsUntilTheNextCycleButPollsThroughTheLastMicroseconds) {
+  const Clock::time_point start{std::chrono::seconds(1000)};
+  const struct {
+    const char* name;
+    int cycleMs;
+    int viewsPerSecond;
+    long at;     // microseconds after the first cycle was sent
+    long sleep;  // microseconds
+  } cases[] = {
+      {"by ms the whole wait", 1, 0, 0, 1000},
+      {"by ms to the end", 1, 0, 990, 10},
+      {"by ms none when due", 1, 0, 1000, 0},
+      {"by ms none when late", 1, 0, 1200, 0},
+      {"1000 a second sleeps", 1, 1000, 0, 1000},
+      {"1000 a second sleeps to 20 us", 1, 1000, 979, 21},
+      {"1000 a second polls from 20 us", 1, 1000, 981, 0},
+      {"100,000 a second always polls", 1, 100000, 0, 0},
+      {"50,000 a second always polls", 1, 50000, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CycleSchedule schedule(c.cycleMs, c.viewsPerSecond);
+    schedule.start(start);
+    schedule.sent(start);
+    const auto sleep = schedule.sleepAt(start + microseconds(c.at));
+    EXPECT_EQ(std::chrono::duration_cast<microseconds>(sleep).count(), c.sleep) << c.name;
+  }
+}
+
 }  // namespace
