@@ -6,9 +6,11 @@
 // and the lowest rate with a loss; exits 1 when a view was lost at 10,000 views a second or
 // less, or when a run could not be made.
 //
-// Usage: loopback_intake [--rates R1,R2,...] [--repetitions N]
+// Usage: loopback_intake [--rates R1,R2,...] [--repetitions N] [--coach PROGRAM]
 //   rates in views a second, 0 for as fast as the simulator can (default
-//   1000,2000,5000,10000,20000,50000,100000,0); each rate is run N times (default 3).
+//   1000,2000,5000,10000,20000,50000,100000,200000,0); each rate is run N times (default 3);
+//   PROGRAM runs as trainer and coach instead of the build's touchliner (another build of it, to
+//   compare).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,11 +45,12 @@ constexpr char LEFT_TEAM[] = "Touchliner";
 constexpr int GOAL_RATE = 10000;  // views a second that must all arrive
 
 struct Settings {
-  std::vector<int> rates = {1000, 2000, 5000, 10000, 20000, 50000, 100000, 0};
+  std::vector<int> rates = {1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 0};
   int repetitions = 3;
+  std::string coach = TOUCHLINER_BIN;
 };
 
-// Reads "--rates LIST" and "--repetitions N"; false for anything else.
+// Reads "--rates LIST", "--repetitions N" and "--coach PROGRAM"; false for anything else.
 bool readSettings(int argc, char** argv, Settings& settings) {
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
@@ -56,6 +59,8 @@ bool readSettings(int argc, char** argv, Settings& settings) {
     if (name == "--repetitions") {
       settings.repetitions = std::atoi(value.c_str());
       if (settings.repetitions < 1) return false;
+    } else if (name == "--coach") {
+      settings.coach = value;
     } else if (name == "--rates") {
       settings.rates.clear();
       std::istringstream list(value);
@@ -169,8 +174,8 @@ struct TrainerRun {
   ViewCount views;
 };
 
-TrainerRun runTrainer(const std::string& dir, const std::string& log, const ReplayLog& replay,
-                      int rate, std::string& error) {
+TrainerRun runTrainer(const std::string& program, const std::string& dir, const std::string& log,
+                      const ReplayLog& replay, int rate, std::string& error) {
   TrainerRun run;
   const std::string portsFile = dir + "/trainer.ports";
   std::remove(portsFile.c_str());
@@ -182,7 +187,7 @@ TrainerRun runTrainer(const std::string& dir, const std::string& log, const Repl
     return run;
   }
   const Clock::time_point start = Clock::now();
-  auto trainer = ChildProcess::start(TOUCHLINER_BIN, {"-T", "-p", std::to_string(trainerPort)},
+  auto trainer = ChildProcess::start(program, {"-T", "-p", std::to_string(trainerPort)},
                                      dir + "/trainer.out", dir + "/trainer.err");
   if (!trainer) {
     error = "the trainer did not start";
@@ -227,8 +232,8 @@ struct CoachRun {
   int receiveBuffer = -1;  // SO_RCVBUF of the coach's socket; -1 unknown
 };
 
-CoachRun runCoach(const std::string& dir, const std::string& log, const ReplayLog& replay, int rate,
-                  std::string& error) {
+CoachRun runCoach(const std::string& program, const std::string& dir, const std::string& log,
+                  const ReplayLog& replay, int rate, std::string& error) {
   CoachRun run;
   const std::string portsFile = dir + "/coach.ports";
   std::remove(portsFile.c_str());
@@ -239,9 +244,8 @@ CoachRun runCoach(const std::string& dir, const std::string& log, const ReplayLo
     error = "the simulator did not come up";
     return run;
   }
-  auto coach =
-      ChildProcess::start(TOUCHLINER_BIN, {"-p", std::to_string(coachPort), "-t", LEFT_TEAM},
-                          dir + "/coach.out", dir + "/coach.err");
+  auto coach = ChildProcess::start(program, {"-p", std::to_string(coachPort), "-t", LEFT_TEAM},
+                                   dir + "/coach.out", dir + "/coach.err");
   if (!coach) {
     error = "the coach did not start";
     return run;
@@ -270,8 +274,14 @@ CoachRun runCoach(const std::string& dir, const std::string& log, const ReplayLo
   while (readUdpRow(inode, row) && row.receiveQueue > 0 && Clock::now() < drained) {
     std::this_thread::sleep_for(2ms);
   }
+  if (!coach->running()) {
+    error = "the coach ended (status " + std::to_string(coach->exitStatus()) + ", signal " +
+            std::to_string(coach->termSignal()) +
+            "): " + test_support::readFile(dir + "/coach.err");
+    return run;
+  }
   if (!readUdpRow(inode, row) || row.receiveQueue > 0) {
-    error = "the coach did not read its socket empty";
+    error = "the coach left " + std::to_string(row.receiveQueue) + " bytes unread in its socket";
     return run;
   }
   run.drops = row.drops;
@@ -290,7 +300,8 @@ std::string rateText(int rate) {
 int main(int argc, char** argv) {
   Settings settings;
   if (!readSettings(argc, argv, settings)) {
-    std::cerr << "Usage: loopback_intake [--rates R1,R2,...] [--repetitions N]" << std::endl;
+    std::cerr << "Usage: loopback_intake [--rates R1,R2,...] [--repetitions N] [--coach PROGRAM]"
+              << std::endl;
     return 2;
   }
   // A trainer or coach that ended early must not end this program with its signal.
@@ -314,17 +325,18 @@ int main(int argc, char** argv) {
   std::printf("%-9s %-3s %10s | %8s %8s %7s | %7s %9s\n", "asked/s", "run", "achieved/s", "history",
               "in order", "missing", "drops", "SO_RCVBUF");
   int lossRate = -1;  // lowest paced rate with a loss
+  bool unpacedRun = false;
   bool unpacedLoss = false;
   bool failed = false;
   for (int rate : settings.rates) {
     for (int repetition = 1; repetition <= settings.repetitions; ++repetition) {
-      TrainerRun trainer = runTrainer(dir.path(), replayed, replay, rate, error);
+      TrainerRun trainer = runTrainer(settings.coach, dir.path(), replayed, replay, rate, error);
       if (!trainer.made) {
         std::cerr << "loopback_intake: " << rateText(rate) << ": " << error << std::endl;
         failed = true;
         continue;
       }
-      CoachRun coach = runCoach(dir.path(), replayed, replay, rate, error);
+      CoachRun coach = runCoach(settings.coach, dir.path(), replayed, replay, rate, error);
       if (!coach.made) {
         std::cerr << "loopback_intake: " << rateText(rate) << ": " << error << std::endl;
         failed = true;
@@ -337,17 +349,20 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       const bool lost =
           trainer.views.missing > 0 || trainer.views.outOfOrder > 0 || coach.drops > 0;
+      if (rate == 0) unpacedRun = true;
       if (lost && rate == 0) unpacedLoss = true;
       if (lost && rate > 0 && (lossRate < 0 || rate < lossRate)) lossRate = rate;
     }
   }
   std::cout << '\n';
   if (lossRate > 0) {
-    std::cout << "Views lost from " << lossRate << " views a second on." << std::endl;
+    std::cout << "Views lost from " << lossRate << " views a second asked on." << std::endl;
   } else {
     std::cout << "No view lost at any paced rate." << std::endl;
   }
-  std::cout << (unpacedLoss ? "Views lost unpaced." : "No view lost unpaced.") << std::endl;
+  if (unpacedRun) {
+    std::cout << (unpacedLoss ? "Views lost unpaced." : "No view lost unpaced.") << std::endl;
+  }
   const bool goalMet = lossRate < 0 || lossRate > GOAL_RATE;
   std::cout << "Goal, no view lost at " << GOAL_RATE
             << " views a second or less: " << (goalMet ? "met" : "NOT met") << std::endl;
