@@ -19,11 +19,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -79,7 +77,8 @@ bool readSettings(int argc, char** argv, Settings& settings) {
   return true;
 }
 
-// Waits at most timeout for the simulator's ports file: "COACH_PORT TRAINER_PORT".
+// Reads the simulator's ports file, "COACH_PORT TRAINER_PORT", once it is there: waits at most
+// 30 seconds, and no longer than the simulator runs.
 bool readPorts(const std::string& file, ChildProcess& sim, int& coachPort, int& trainerPort) {
   const auto deadline = Clock::now() + 30s;
   while (Clock::now() < deadline && sim.running()) {
