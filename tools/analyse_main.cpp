@@ -10,6 +10,7 @@
 #include "state/history.h"
 #include "tools/analyse_commands.h"
 #include "tools/analyse_options.h"
+#include "tools/batch.h"
 #include "tools/game_log_match.h"
 #include "tools/match_reader.h"
 #include "tools/report_commands.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     std::fputs(analyseVersion().c_str(), stdout);
     return 0;
   }
+
+  if (options.batch()) return runBatch(options);
 
   if (looksLikeGameLog(options.matchFile)) {
     const int status = readGameLog(options);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "touchliner/version.h"
 
 namespace {
@@ -85,9 +87,22 @@ const char* kHelp =
     "  --always           region records also for states with nobody around the ball\n"
     "  --interval N       report, score: the advice interval the turns run at, set\n"
     "                     into every server parameter record (default 300)\n"
+    "  --opponent NAME    report, score: the opposing team; in every match the\n"
+    "                     other team is the own one (a batch, see below)\n"
     "  --keep-copy        learn: also copy everything sent to /tmp/foil.output\n"
     "  --help, -h         this text\n"
     "  --version          print \"touchliner-analyse VERSION\" and exit\n"
+    "\n"
+    "Several matches (report MATCH... -o DIR, score MATCH... [-o FILE]):\n"
+    "  every match is replayed in a process of its own, as many at a time as\n"
+    "  there are processors. report writes one page per match into the folder\n"
+    "  DIR (named after the match's file), index.html (date, teams, score and\n"
+    "  the main advice scores of every match, in the order given) and, with\n"
+    "  --opponent, opponent.html (each opponent's occupancy over all matches).\n"
+    "  score writes the table with a first column \"log\" naming the match.\n"
+    "  A match that fails is reported as \"FILE: MESSAGE\" and the others go\n"
+    "  on; the exit status is then 1. On a terminal, standard error shows the\n"
+    "  progress.\n"
     "\n"
     "Slots 0 to 10 always hold the left team, 11 to 21 the right team, so the\n"
     "results do not depend on which team is the own one once its name is right.\n"
@@ -109,6 +124,11 @@ bool isKnownCommand(const std::string& word) {
     if (word == command) return true;
   }
   return false;
+}
+
+bool isFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // Checks the command and its arguments.
@@ -203,6 +223,12 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
         error = "--interval needs a number of cycles from 1 to 32767, not '" + interval + "'";
         return false;
       }
+    } else if (word == "--opponent") {
+      if (!value(options.opponent)) return false;
+      if (options.opponent.empty()) {
+        error = "--opponent needs a team name";
+        return false;
+      }
     } else if (word == "--always") {
       options.always = true;
     } else if (word == "--keep-copy") {
@@ -216,14 +242,47 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
     error = "missing MATCH file";
     return false;
   }
-  // "report MATCH" and "score MATCH": the command first.
-  const bool commandFirst =
-      words.size() == 2 && isOneOf(words[0], "report", "score") && !isKnownCommand(words[1]);
-  if (commandFirst) std::swap(words[0], words[1]);
-  options.matchFile = words[0];
-  if (words.size() > 1) options.command = words[1];
-  options.arguments.assign(words.begin() + std::min<size_t>(2, words.size()), words.end());
-  return checkCommand(options, error);
+  // "report MATCH" and "score MATCH": the command first. Several matches, before
+  // or after the command, when an output or --opponent is given or at least two
+  // of them are files (so that a stray word stays the error it was).
+  const bool noCommandAfterFirst = std::none_of(words.begin() + 1, words.end(), isKnownCommand);
+  const bool noCommandBeforeLast = std::none_of(words.begin(), words.end() - 1, isKnownCommand);
+  auto severalMatches = [&](std::size_t from, std::size_t to) {
+    if (!options.output.empty() || !options.opponent.empty()) return true;
+    return std::count_if(words.begin() + from, words.begin() + to, isFile) >= 2;
+  };
+  const bool commandFirst = isOneOf(words[0], "report", "score") && noCommandAfterFirst &&
+                            (words.size() == 2 || severalMatches(1, words.size()));
+  if (commandFirst) {
+    options.command = words[0];
+    options.matchFiles.assign(words.begin() + 1, words.end());
+  } else if (words.size() > 2 && isOneOf(words.back(), "report", "score") &&
+             noCommandBeforeLast && severalMatches(0, words.size() - 1)) {
+    options.command = words.back();
+    options.matchFiles.assign(words.begin(), words.end() - 1);
+  } else {
+    options.matchFiles = {words[0]};
+    if (words.size() > 1) options.command = words[1];
+    options.arguments.assign(words.begin() + std::min<size_t>(2, words.size()), words.end());
+  }
+  options.matchFile = options.matchFiles.front();
+  if (!checkCommand(options, error)) return false;
+  if (!options.opponent.empty() && options.command != "report" && options.command != "score") {
+    error = "--opponent is for report and score";
+  } else if (!options.opponent.empty() && (!options.team.empty() || options.side != 0)) {
+    error = "--opponent picks the own team itself; leave out --team and --side";
+  } else if (options.command == "report" && options.batch() && options.output.empty()) {
+    error = "report over several matches needs -o DIR";
+  }
+  return error.empty();
+}
+
+bool AnalyseOptions::batch() const {
+  if (command != "report" && command != "score") return false;
+  if (matchFiles.size() > 1 || !opponent.empty()) return true;
+  struct stat info;
+  return command == "report" && !output.empty() &&
+         (output.back() == '/' || (::stat(output.c_str(), &info) == 0 && S_ISDIR(info.st_mode)));
 }
 
 bool parseCycle(const std::string& text, int& cycle) {

@@ -93,6 +93,9 @@ bool GameLogReplay::step() {
       ++viewCount;
       return true;
     }
+    if (record.kind == GameLogRecordKind::Message && record.text.rfind("(result ", 0) == 0) {
+      resultText = record.text;
+    }
   }
   return false;
 }

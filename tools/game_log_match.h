@@ -50,11 +50,15 @@ class GameLogReplay {
   const std::string& error() const { return reader.error(); }
   // Views taken in so far.
   int views() const { return viewCount; }
+  // The text of the last "(result ...)" message read so far, e.g.
+  // "(result 201805041614 Alpha_0-vs-Beta_1)"; empty before one.
+  const std::string& result() const { return resultText; }
 
  private:
   GameLogReader reader;
   std::optional<SlotPlacement> placement;
   int viewCount = 0;
+  std::string resultText;
 };
 
 // Reads the game log path through the coach's intake: each referee record is

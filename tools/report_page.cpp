@@ -35,7 +35,6 @@ std::string hex(int r, int g, int b) {
   return text;
 }
 
-// Text that can stand in HTML and SVG.
 std::string escape(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -75,15 +74,14 @@ std::string setPlayTitle(int mode) {
   return std::string(titles[mode]) + " (" + playModeName(mode) + ")";
 }
 
-// The pitch's markings, drawn in metres; the picture's width in pixels.
-void openPitch(std::ostream& out, int width, const std::string& label) {
+void openPitchSvg(std::ostream& out, int width, const std::string& label) {
   out << "<svg class=\"pitch\" role=\"img\" aria-label=\"" << escape(label) << "\" width=\""
       << width << "\" height=\"" << width * 78 / 113
       << "\" viewBox=\"-56.5 -39 113 78\" xmlns=\"http://www.w3.org/2000/svg\">\n"
       << "<rect x=\"-52.5\" y=\"-34\" width=\"105\" height=\"68\" fill=\"#f7f7f7\"/>\n";
 }
 
-void pitchLines(std::ostream& out) {
+void pitchLinesSvg(std::ostream& out) {
   out << "<g fill=\"none\" stroke=\"#555\" stroke-width=\"0.35\">"
       << "<rect x=\"-52.5\" y=\"-34\" width=\"105\" height=\"68\"/>"
       << "<line x1=\"0\" y1=\"-34\" x2=\"0\" y2=\"34\"/>"
@@ -100,9 +98,6 @@ void pitchLines(std::ostream& out) {
          "opponents' goal &#8594;</text>\n";
 }
 
-void closePitch(std::ostream& out) {
-  out << "</svg>\n";
-}
 
 // A quadrangle outline with its hover text; dashed so it shows in grey too.
 void quadOutline(std::ostream& out, const Quad& quad, const char* colour, const std::string& title,
@@ -163,19 +158,45 @@ void shadedSections(std::ostream& out, const SectionGrid& grid, const std::strin
 }
 
 void colourLegend(std::ostream& out) {
+  writeShadeLegend(out);
+  out << " <span class=\"dash\" style=\"border-color:" << VERMILLION
+      << "\"></span> the region the coach advised last for that case.</div>\n";
+}
+
+void writeHead(std::ostream& out, const MatchReport& r) {
+  writePageHead(out, "Match report: " + r.ownTeam + " against " + r.opponentTeam);
+}
+
+}  // namespace
+
+std::string escapeHtml(const std::string& text) {
+  return escape(text);
+}
+
+void openPitch(std::ostream& out, int width, const std::string& label) {
+  openPitchSvg(out, width, label);
+}
+
+void pitchLines(std::ostream& out) {
+  pitchLinesSvg(out);
+}
+
+void closePitch(std::ostream& out) {
+  out << "</svg>\n";
+}
+
+void writeShadeLegend(std::ostream& out) {
   out << "<div class=\"legend\">Share of the counted cycles the player stood in a section: ";
   for (int v : {1, 10, 20, 30, 40, 50}) {
     out << "<span class=\"swatch\" style=\"background:" << shadeOfPercentage(v) << "\"></span>" << v
         << (v == SHADE_TOP ? " % and more " : " % ");
   }
-  out << "(blank: 0 %). <span class=\"dash\" style=\"border-color:" << VERMILLION
-      << "\"></span> the region the coach advised last for that case.</div>\n";
+  out << "(blank: 0 %).";
 }
 
-void writeHead(std::ostream& out, const MatchReport& r) {
+void writePageHead(std::ostream& out, const std::string& title) {
   out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      << "<title>Match report: " << escape(r.ownTeam) << " against " << escape(r.opponentTeam)
-      << "</title>\n<style>\n"
+      << "<title>" << escape(title) << "</title>\n<style>\n"
       << "body{font-family:sans-serif;margin:1.5em auto;max-width:1150px;color:#222;"
          "line-height:1.4}\n"
       << "h1{font-size:1.6em}h2{border-bottom:2px solid #ccc;padding-top:.6em}\n"
@@ -189,6 +210,8 @@ void writeHead(std::ostream& out, const MatchReport& r) {
          "margin:0 .25em}\n"
       << "nav ol{columns:2}\n</style>\n</head>\n<body>\n";
 }
+
+namespace {
 
 void writeSummary(std::ostream& out, const MatchReport& r) {
   out << "<h1>Match report: " << escape(r.ownTeam) << " against " << escape(r.opponentTeam)
@@ -291,12 +314,12 @@ void writeOpponents(std::ostream& out, const MatchReport& r) {
     };
     for (const Case& c : cases) {
       out << "<div><p class=\"caption\">" << c.title << "</p>\n";
-      openPitch(out, 540,
+      openPitchSvg(out, 540,
                 "opponent " + std::to_string(panel.number) + " occupancy, " + std::string(c.id));
       out << "<g class=\"occupancy " << c.id << "\">\n";
       shadedSections(out, *c.grid, "opponent " + std::to_string(panel.number));
       out << "</g>\n";
-      pitchLines(out);
+      pitchLinesSvg(out);
       if (c.advised->present) {
         quadOutline(out, c.advised->quad, VERMILLION,
                     "advised at cycle " + std::to_string(c.advised->cycle) + ": " +
@@ -333,8 +356,8 @@ void writeSetPlays(std::ostream& out, const MatchReport& r) {
   for (const SetPlayPanel& panel : r.setPlays) {
     out << "<div class=\"card setplay\" id=\"setplay-" << playModeName(panel.mode) << "\"><h3>"
         << escape(setPlayTitle(panel.mode)) << "</h3>\n";
-    openPitch(out, 540, setPlayTitle(panel.mode));
-    pitchLines(out);
+    openPitchSvg(out, 540, setPlayTitle(panel.mode));
+    pitchLinesSvg(out);
     for (const SetPlaySpot& spot : panel.spots) {
       out << "<circle cx=\"" << spot.at.x << "\" cy=\"" << spot.at.y << "\" r=\"0.8\" fill=\""
           << BLUE << "\"><title>opponent " << spot.number << " at cycle " << spot.cycle << ": ("
@@ -399,8 +422,8 @@ void writeOffsideLine(std::ostream& out, const MatchReport& r) {
   out << "</svg>\n";
   const auto& [lastCycle, lastX] = r.offsideLine.back();
   out << "<h3>At the end of the match</h3>\n";
-  openPitch(out, 540, "last offside line");
-  pitchLines(out);
+  openPitchSvg(out, 540, "last offside line");
+  pitchLinesSvg(out);
   out << "<line id=\"final-line\" x1=\"" << lastX << "\" x2=\"" << lastX
       << "\" y1=\"-34\" y2=\"34\" stroke=\"" << VERMILLION
       << "\" stroke-width=\"0.9\" stroke-dasharray=\"2.2 1.2\"><title>offside line of cycle "
@@ -444,8 +467,8 @@ void writeMarking(std::ostream& out, const MatchReport& r) {
       out << "</td><td class=\"l\">" << quadText(entry.quad) << "</td></tr>\n";
     }
     out << "</table>\n";
-    openPitch(out, 540, "positioning regions");
-    pitchLines(out);
+    openPitchSvg(out, 540, "positioning regions");
+    pitchLinesSvg(out);
     for (const PositioningEntry& entry : r.positioning) {
       quadOutline(out, entry.quad, GREEN,
                   "own player " + std::to_string(entry.ownPlayer) + ": " + quadText(entry.quad),
