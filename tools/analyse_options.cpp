@@ -1,11 +1,11 @@
 // Command-line parsing and help text of touchliner-analyse.
 #include "tools/analyse_options.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "touchliner/version.h"
 
@@ -256,8 +256,8 @@ bool parseAnalyseOptions(int argc, const char* const* argv, AnalyseOptions& opti
   if (commandFirst) {
     options.command = words[0];
     options.matchFiles.assign(words.begin() + 1, words.end());
-  } else if (words.size() > 2 && isOneOf(words.back(), "report", "score") &&
-             noCommandBeforeLast && severalMatches(0, words.size() - 1)) {
+  } else if (words.size() > 2 && isOneOf(words.back(), "report", "score") && noCommandBeforeLast &&
+             severalMatches(0, words.size() - 1)) {
     options.command = words.back();
     options.matchFiles.assign(words.begin(), words.end() - 1);
   } else {

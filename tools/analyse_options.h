@@ -6,19 +6,19 @@
 #include <vector>
 
 struct AnalyseOptions {
-  std::string matchFile;                 // the (first) match
-  std::vector<std::string> matchFiles;   // every match given, matchFile first
-  std::string command;                 // csv, records, snapshot, roles, learn, report or score
-  std::vector<std::string> arguments;  // the command's arguments
-  std::string team;                    // --team; empty: taken from the recording
-  std::string opponent;                // --opponent: the opposing team in every match of a batch
-  int side = 0;                        // --side: 1 left, -1 right; 0: from the recording
-  std::string output;                  // --output; empty: standard output
-  bool always = false;                 // --always
-  bool keepCopy = false;               // --keep-copy
-  int interval = 300;                  // --interval: the advice interval of report and score
-  bool help = false;                   // --help
-  bool version = false;                // --version
+  std::string matchFile;                // the (first) match
+  std::vector<std::string> matchFiles;  // every match given, matchFile first
+  std::string command;                  // csv, records, snapshot, roles, learn, report or score
+  std::vector<std::string> arguments;   // the command's arguments
+  std::string team;                     // --team; empty: taken from the recording
+  std::string opponent;                 // --opponent: the opposing team in every match of a batch
+  int side = 0;                         // --side: 1 left, -1 right; 0: from the recording
+  std::string output;                   // --output; empty: standard output
+  bool always = false;                  // --always
+  bool keepCopy = false;                // --keep-copy
+  int interval = 300;                   // --interval: the advice interval of report and score
+  bool help = false;                    // --help
+  bool version = false;                 // --version
 
   // report or score over several matches (batch.h): more than one match,
   // --opponent, or report with an output that names a folder.

@@ -1,6 +1,9 @@
 // Running report and score over many matches in child processes.
 #include "tools/batch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,9 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "tools/analyse_options.h"
 #include "tools/batch_match.h"
@@ -58,15 +58,16 @@ std::string failureOf(const ChildOutcome& outcome) {
     return std::string("the replay ended by signal ") + std::to_string(outcome.signal) + " (" +
            strsignal(outcome.signal) + ").";
   }
-  return "the replay ended with status " + std::to_string(outcome.exitStatus) +
-         " and no result.";
+  return "the replay ended with status " + std::to_string(outcome.exitStatus) + " and no result.";
 }
 
 // The progress line on standard error, redrawn in place when it is a terminal.
 class Progress {
  public:
   Progress(const std::string& commandName, std::size_t matches)
-      : command(commandName), total(matches), shown(::isatty(STDERR_FILENO) == 1),
+      : command(commandName),
+        total(matches),
+        shown(::isatty(STDERR_FILENO) == 1),
         started(std::chrono::steady_clock::now()) {}
 
   void matchDone(bool ok) {
@@ -175,8 +176,9 @@ int runBatch(const AnalyseOptions& options) {
     std::fputs(outcome.errors.c_str(), stderr);
     if (!entry.ok) std::fprintf(stderr, "%s: %s\n", entry.file.c_str(), entry.error.c_str());
   };
-  runInChildProcesses(files.size(), parallel, SECONDS_PER_MATCH, job, done,
-                      [&progress] { progress.draw(); }, TICK_MS);
+  runInChildProcesses(
+      files.size(), parallel, SECONDS_PER_MATCH, job, done, [&progress] { progress.draw(); },
+      TICK_MS);
   progress.draw(true);
 
   int status = 0;

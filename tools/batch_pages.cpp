@@ -37,16 +37,17 @@ void summedPitch(std::ostream& out, const SectionGrid& sums, int matches, int nu
       const int mean = matches > 0 ? static_cast<int>(std::lround(double(sum) / matches)) : 0;
       const double x = sectionEdgeX(i);
       const double y = sectionEdgeY(j);
-      out << "<rect class=\"cell\" data-x=\"" << i << "\" data-y=\"" << j << "\" data-sum=\""
-          << sum << "\" data-value=\"" << mean << "\" x=\"" << x << "\" y=\"" << y
-          << "\" width=\"" << SECTION_WIDTH << "\" height=\"" << SECTION_HEIGHT << "\" fill=\""
+      out << "<rect class=\"cell\" data-x=\"" << i << "\" data-y=\"" << j << "\" data-sum=\"" << sum
+          << "\" data-value=\"" << mean << "\" x=\"" << x << "\" y=\"" << y << "\" width=\""
+          << SECTION_WIDTH << "\" height=\"" << SECTION_HEIGHT << "\" fill=\""
           << shadeOfPercentage(mean) << "\"><title>opponent " << number << ": " << mean
           << " % of the cycles in the mean of " << matches << " matches (their figures sum to "
           << sum << ")</title></rect>\n";
       if (mean > 0) {
         out << "<text x=\"" << x + SECTION_WIDTH / 2 << "\" y=\"" << y + SECTION_HEIGHT / 2 + 1.2
-            << "\" font-size=\"3.4\" text-anchor=\"middle\" fill=\"" << (mean > 25 ? "#fff" : "#000")
-            << "\" pointer-events=\"none\">" << mean << "</text>\n";
+            << "\" font-size=\"3.4\" text-anchor=\"middle\" fill=\""
+            << (mean > 25 ? "#fff" : "#000") << "\" pointer-events=\"none\">" << mean
+            << "</text>\n";
       }
     }
   }
@@ -90,8 +91,9 @@ std::string renderIndexPage(const std::vector<BatchEntry>& entries, const std::s
     const BatchEntry& entry = entries[i];
     if (!entry.ok) {
       out << "<tr class=\"failed\"><td>" << i + 1 << "</td><td class=\"l\">-</td><td class=\"l\">"
-          << escapeHtml(entry.file) << "</td><td class=\"l\" colspan=\"6\">failed: "
-          << escapeHtml(entry.error) << "</td></tr>\n";
+          << escapeHtml(entry.file)
+          << "</td><td class=\"l\" colspan=\"6\">failed: " << escapeHtml(entry.error)
+          << "</td></tr>\n";
       continue;
     }
     const MatchSummary& s = entry.summary;
@@ -128,8 +130,8 @@ std::string renderOpponentPage(const std::vector<BatchEntry>& entries,
   const OpponentSums sums = sumOpponentGrids(entries);
   writePageHead(out, "Where the players of " + opponent + " stood");
   out << "<h1>Where the players of " << escapeHtml(opponent) << " stood</h1>\n<p>Over "
-      << sums.matches
-      << " matches: for every player, each of the 11 &#215; 7 field sections shaded by the mean "
+      << sums.matches << (sums.matches == 1 ? " match" : " matches")
+      << ": for every player, each of the 11 &#215; 7 field sections shaded by the mean "
          "over the matches of the share of the match's cycles he stood in it (the figures of the "
          "match pages; hover a section for their sum), on the left while "
       << escapeHtml(opponent)

@@ -10,9 +10,9 @@
 
 // One match of a batch as the index lists it.
 struct BatchEntry {
-  std::string file;      // as given on the command line
-  std::string page;      // the match page's file name in the folder
-  bool ok = false;       // replayed, page written; else error says why
+  std::string file;  // as given on the command line
+  std::string page;  // the match page's file name in the folder
+  bool ok = false;   // replayed, page written; else error says why
   std::string error;
   MatchSummary summary;  // when ok
 };

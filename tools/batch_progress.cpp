@@ -19,7 +19,8 @@ std::string progressLine(const std::string& command, std::size_t done, std::size
   if (failed > 0) line += ", " + std::to_string(failed) + " failed";
   if (finished) return line + ", in " + durationText(elapsedSeconds);
   if (done > 0 && done < total) {
-    const double left = elapsedSeconds / static_cast<double>(done) * static_cast<double>(total - done);
+    const double left =
+        elapsedSeconds / static_cast<double>(done) * static_cast<double>(total - done);
     line += ", about " + durationText(left) + " left";
   }
   return line;

@@ -70,11 +70,11 @@ MatchSummary summaryOf(const MatchReport& report, const std::string& date) {
 
 std::string encodeSummary(const MatchSummary& summary) {
   std::ostringstream out;
-  out << "date " << summary.date << "\nown " << summary.ownTeam << "\nopp "
-      << summary.opponentTeam << "\nside " << summary.ownSide << "\ngoals " << summary.ownGoals
-      << ' ' << summary.opponentGoals << "\nscores " << summary.opponentShare << ' '
-      << summary.opponentFieldShare << ' ' << summary.setPlayShare << ' '
-      << summary.offsideDistance << "\ngrids " << summary.opponentsBall.size() << '\n';
+  out << "date " << summary.date << "\nown " << summary.ownTeam << "\nopp " << summary.opponentTeam
+      << "\nside " << summary.ownSide << "\ngoals " << summary.ownGoals << ' '
+      << summary.opponentGoals << "\nscores " << summary.opponentShare << ' '
+      << summary.opponentFieldShare << ' ' << summary.setPlayShare << ' ' << summary.offsideDistance
+      << "\ngrids " << summary.opponentsBall.size() << '\n';
   for (std::size_t i = 0; i < summary.opponentsBall.size(); ++i) {
     writeGrid(out, "o", static_cast<int>(i + 1), summary.opponentsBall[i]);
     writeGrid(out, "w", static_cast<int>(i + 1), summary.ownBall[i]);

@@ -1,17 +1,17 @@
 // The pool of child processes: fork, pipes, poll, reap.
 #include "tools/process_pool.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <vector>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <vector>
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 // How one job's child ended.
 struct ChildOutcome {
-  bool exited = false;     // ended by itself; exitStatus holds its status
-  int exitStatus = -1;     // when exited
-  int signal = 0;          // the signal that ended it (a crash, or a kill by someone)
-  bool timedOut = false;   // stopped by the pool after the time limit
-  bool notStarted = false; // fork or pipe failed; nothing ran
-  std::string output;      // everything written to the result descriptor
-  std::string errors;      // everything written to standard error
+  bool exited = false;      // ended by itself; exitStatus holds its status
+  int exitStatus = -1;      // when exited
+  int signal = 0;           // the signal that ended it (a crash, or a kill by someone)
+  bool timedOut = false;    // stopped by the pool after the time limit
+  bool notStarted = false;  // fork or pipe failed; nothing ran
+  std::string output;       // everything written to the result descriptor
+  std::string errors;       // everything written to standard error
 };
 
 // Work of the child for job index: writes its result to resultFd and returns

@@ -98,7 +98,6 @@ void pitchLinesSvg(std::ostream& out) {
          "opponents' goal &#8594;</text>\n";
 }
 
-
 // A quadrangle outline with its hover text; dashed so it shows in grey too.
 void quadOutline(std::ostream& out, const Quad& quad, const char* colour, const std::string& title,
                  const std::string& label) {
@@ -315,7 +314,7 @@ void writeOpponents(std::ostream& out, const MatchReport& r) {
     for (const Case& c : cases) {
       out << "<div><p class=\"caption\">" << c.title << "</p>\n";
       openPitchSvg(out, 540,
-                "opponent " + std::to_string(panel.number) + " occupancy, " + std::string(c.id));
+                   "opponent " + std::to_string(panel.number) + " occupancy, " + std::string(c.id));
       out << "<g class=\"occupancy " << c.id << "\">\n";
       shadedSections(out, *c.grid, "opponent " + std::to_string(panel.number));
       out << "</g>\n";
