@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure check format-check demo demo-trainer demo-programs report-check bench asan fuzz clean
+.PHONY: all deps configure check format-check demo demo-trainer demo-programs report-check bench season-bench asan fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -52,6 +52,12 @@ bench: deps
 	scripts/run-benchmarks $(BUILD)-bench
 	@echo "== loopback_intake"
 	$(BUILD)-bench/bench/loopback_intake
+
+# report over a season of 1000 generated 6000-cycle game logs, timed (a few minutes; see README).
+season-bench: deps
+	$(CONFIGURE)
+	env -u MAKELEVEL -u MAKEFLAGS -u MFLAGS cmake --build $(BUILD) -j $(JOBS) --target touchliner touchliner-sim touchliner-analyse
+	BUILD=$(BUILD) scripts/season-bench
 
 asan: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTOUCHLINER_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
