@@ -135,6 +135,19 @@ std::vector<std::string> replayArguments(const std::string& log, const std::stri
   return args;
 }
 
+// Starts the simulator replaying log at rate, its ports file named after who plays (NAME.ports
+// in dir), and reads the ports it listens on; nullptr when it did not come up.
+std::unique_ptr<ChildProcess> startReplay(const std::string& dir, const std::string& name,
+                                          const std::string& log, int rate, int& coachPort,
+                                          int& trainerPort) {
+  const std::string portsFile = dir + "/" + name + ".ports";
+  std::remove(portsFile.c_str());
+  auto sim = ChildProcess::start(TOUCHLINER_SIM_BIN, replayArguments(log, portsFile, rate),
+                                 dir + "/sim.out", dir + "/sim.err");
+  if (!sim || !readPorts(portsFile, *sim, coachPort, trainerPort)) return nullptr;
+  return sim;
+}
+
 // The longest a replay of views at rate may take, with room for a machine busy elsewhere.
 std::chrono::milliseconds replayBound(std::size_t views, int rate) {
   const long long paced = rate > 0 ? static_cast<long long>(views) * 1000 / rate : 0;
@@ -176,12 +189,9 @@ struct TrainerRun {
 TrainerRun runTrainer(const std::string& program, const std::string& dir, const std::string& log,
                       const ReplayLog& replay, int rate, std::string& error) {
   TrainerRun run;
-  const std::string portsFile = dir + "/trainer.ports";
-  std::remove(portsFile.c_str());
-  auto sim = ChildProcess::start(TOUCHLINER_SIM_BIN, replayArguments(log, portsFile, rate),
-                                 dir + "/sim.out", dir + "/sim.err");
   int coachPort = 0, trainerPort = 0;
-  if (!sim || !readPorts(portsFile, *sim, coachPort, trainerPort)) {
+  auto sim = startReplay(dir, "trainer", log, rate, coachPort, trainerPort);
+  if (!sim) {
     error = "the simulator did not come up";
     return run;
   }
@@ -234,12 +244,9 @@ struct CoachRun {
 CoachRun runCoach(const std::string& program, const std::string& dir, const std::string& log,
                   const ReplayLog& replay, int rate, std::string& error) {
   CoachRun run;
-  const std::string portsFile = dir + "/coach.ports";
-  std::remove(portsFile.c_str());
-  auto sim = ChildProcess::start(TOUCHLINER_SIM_BIN, replayArguments(log, portsFile, rate),
-                                 dir + "/sim.out", dir + "/sim.err");
   int coachPort = 0, trainerPort = 0;
-  if (!sim || !readPorts(portsFile, *sim, coachPort, trainerPort)) {
+  auto sim = startReplay(dir, "coach", log, rate, coachPort, trainerPort);
+  if (!sim) {
     error = "the simulator did not come up";
     return run;
   }
