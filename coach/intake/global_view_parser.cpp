@@ -132,11 +132,13 @@ bool readFields(const Text& text, std::size_t start, std::size_t end, double* co
 bool parseBall(const Text& text, std::size_t pos, std::size_t end, bool longForm, BallState& ball) {
   const std::size_t start = pos + (longForm ? kLongBallXOffset : kBallXOffset);
   if (start >= end || text.at(start - 1) != ' ') return false;
-  BallState read = ball;
-  double* const fields[] = {&read.x, &read.y, &read.vx, &read.vy};
-  if (!readFields(text, start, end, fields, 4)) return false;
-  ball = read;
-  return true;
+  // Read in place (a copy written field by field and then read whole would wait for
+  // its writes), and put back as it was when damaged.
+  const BallState before = ball;
+  double* const fields[] = {&ball.x, &ball.y, &ball.vx, &ball.vy};
+  if (readFields(text, start, end, fields, 4)) return true;
+  ball = before;
+  return false;
 }
 
 // Team name and uniform number of a player object, and the blank before the number.
@@ -193,11 +195,15 @@ bool parsePlayer(const Text& text, std::size_t pos, std::size_t end, bool longFo
   int slot = 0;
   int side = 0;
   placer.place(header.name, header.number, slot, side);
-  PlayerState record = players[slot];
-  if (!parsePlayerBody(text, end, header, record)) return false;
+  // Read in place, as the ball, and put back as it was when damaged.
+  PlayerState& record = players[slot];
+  const PlayerState before = record;
+  if (!parsePlayerBody(text, end, header, record)) {
+    record = before;
+    return false;
+  }
   record.side = side;
   record.listed = true;
-  players[slot] = record;
   return true;
 }
 
