@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "geometry/angles.h"
 #include "geometry/distance.h"
@@ -15,7 +16,30 @@
 
 namespace {
 constexpr double kOwnerReach = 1.1;  // a player this near the ball (inclusive) controls it
+constexpr std::size_t kCacheLine = 64;
+
+// The storage prepareNextStorage made ready for the next state of this thread.
+thread_local std::unique_ptr<std::byte[]> nextStorage;
 }  // namespace
+
+void* CycleState::operator new(std::size_t size) {
+  if (size == sizeof(CycleState) && nextStorage) return nextStorage.release();
+  return new std::byte[size];
+}
+
+void CycleState::operator delete(void* storage) {
+  delete[] static_cast<std::byte*>(storage);
+}
+
+void CycleState::prepareNextStorage() {
+  if (nextStorage) return;
+  nextStorage = std::make_unique_for_overwrite<std::byte[]>(sizeof(CycleState));
+  // A new state writes all of its memory: a history's growth meets memory that
+  // is in no nearby cache, and the state's construction would wait for it.
+  for (std::size_t offset = 0; offset < sizeof(CycleState); offset += kCacheLine) {
+    __builtin_prefetch(nextStorage.get() + offset, 1);
+  }
+}
 
 CycleState::CycleState(const PlayerRecords& viewPlayers, const BallState& viewBall,
                        int16_t viewTime, CycleState* previousState, const std::string& ownTeamName,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,16 @@ class CycleState {
   CycleState(const PlayerRecords& viewPlayers, const BallState& viewBall, int16_t viewTime,
              CycleState* previousState, const std::string& ownTeamName,
              const std::string& opponentTeamName, int32_t viewPlayMode);
+
+  // States on the heap take their storage from here: the storage that
+  // prepareNextStorage made ready when there is one, else fresh storage.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* storage);
+  // Allocates the storage of the next state built on the heap (by this thread),
+  // unless that is done already, and starts bringing it into the cache, so that
+  // the work before the next state overlaps the wait for its memory. Changes
+  // nothing that a state holds.
+  static void prepareNextStorage();
 
   // Goalie flag of team member i (0 to 10) of side (1 left, else right); false
   // when out of range.

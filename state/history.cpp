@@ -25,4 +25,6 @@ void appendState(const PlayerRecords& players, const BallState& ball, int16_t ti
   history.push_back(std::make_unique<CycleState>(players, ball, time, previous, teamName,
                                                  opponentName, playMode));
   checkForKick(history);
+  // The next view's state gets memory that is ready by the time it is built.
+  CycleState::prepareNextStorage();
 }
