@@ -113,6 +113,18 @@ inline const char* readWord(const char* p, const char* end, std::string_view& wo
   return wordEnd;
 }
 
+// Reads the opening of a record that starts with its cycle, "(WORD T" with a
+// blank after WORD: the cycle into time, its text into timeText. Returns the
+// position after the cycle, or nullptr when line does not start so.
+inline const char* readTimedOpening(std::string_view line, std::string_view word, int& time,
+                                    std::string_view& timeText) {
+  if (!line.starts_with(word)) return nullptr;
+  const char* p = line.data() + word.size();
+  const char* const end = line.data() + line.size();
+  if (p == end || !isBlank(*p)) return nullptr;
+  return readNumber(p, end, time, timeText);
+}
+
 // Reads the closing parenthesis of a record (after blanks) and checks that only
 // blanks follow it.
 inline bool readRecordEnd(const char* p, const char* end) {

@@ -65,13 +65,9 @@ const char* parsePlayer(const char* p, const char* end, GameLogView& view, uint3
 }  // namespace
 
 bool parseShowLine(std::string_view line, GameLogView& view) {
-  constexpr std::string_view kOpening = "(show";
-  if (!line.starts_with(kOpening)) return false;
-  const char* p = line.data() + kOpening.size();
-  const char* const end = line.data() + line.size();
-  if (p == end || !sexpr::isBlank(*p)) return false;
-  p = readNumber(p, end, view.time, view.timeText);
+  const char* p = sexpr::readTimedOpening(line, "(show", view.time, view.timeText);
   if (p == nullptr) return false;
+  const char* const end = line.data() + line.size();
 
   view.playerCount = 0;
   bool ballSeen = false;

@@ -52,13 +52,9 @@ const char* readPlayer(const char* p, const char* end, SentView& view) {
 }  // namespace
 
 bool readSentView(std::string_view text, SentView& view) {
-  constexpr std::string_view kOpening = "(see_global";
-  if (!text.starts_with(kOpening)) return false;
-  const char* p = text.data() + kOpening.size();
-  const char* const end = text.data() + text.size();
-  if (p == end || !sexpr::isBlank(*p)) return false;
-  p = readNumber(p, end, view.time, view.timeText);
+  const char* p = sexpr::readTimedOpening(text, "(see_global", view.time, view.timeText);
   if (p == nullptr) return false;
+  const char* const end = text.data() + text.size();
   view.players.clear();
   bool ballSeen = false;
   for (;;) {

@@ -13,6 +13,9 @@
 
 namespace gamelog_test {
 
+// The two goals every see_global text starts with.
+inline const std::string kGoals = "((g l) -52.5 0) ((g r) 52.5 0)";
+
 inline void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;

@@ -19,11 +19,10 @@ namespace {
 
 using gamelog_test::gzipped;
 using gamelog_test::joined;
+using gamelog_test::kGoals;
 using gamelog_test::readAll;
 using gamelog_test::ReadResult;
 using gamelog_test::writeFile;
-
-const std::string kGoals = "((g l) -52.5 0) ((g r) 52.5 0)";
 
 // The example of the league's description of game logs (its second show line
 // completed).
