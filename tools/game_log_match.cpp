@@ -79,7 +79,6 @@ bool GameLogReplay::open(const std::string& path, std::string& error) {
 
 bool GameLogReplay::step() {
   if (!placement) return false;
-  GameLogRecord record;
   while (reader.next(record)) {
     if (record.kind == GameLogRecordKind::Referee) {
       dispatch(refereeHearText(record));
@@ -90,11 +89,7 @@ bool GameLogReplay::step() {
           globalViewOf(record.view, reader.leftTeam(), reader.rightTeam(), *placement);
       currentTime = view.time;
       appendViewState(view);
-      ++viewCount;
       return true;
-    }
-    if (record.kind == GameLogRecordKind::Message && record.text.rfind("(result ", 0) == 0) {
-      resultText = record.text;
     }
   }
   return false;

@@ -49,16 +49,15 @@ class GameLogReplay {
   bool failed() const { return reader.failed(); }
   const std::string& error() const { return reader.error(); }
   // Views taken in so far.
-  int views() const { return viewCount; }
+  int views() const { return reader.views(); }
   // The text of the last "(result ...)" message read so far, e.g.
   // "(result 201805041614 Alpha_0-vs-Beta_1)"; empty before one.
-  const std::string& result() const { return resultText; }
+  const std::string& result() const { return reader.resultMessage(); }
 
  private:
   GameLogReader reader;
   std::optional<SlotPlacement> placement;
-  int viewCount = 0;
-  std::string resultText;
+  GameLogRecord record;  // reused: a record holds a whole show line's players
 };
 
 // Reads the game log path through the coach's intake: each referee record is
